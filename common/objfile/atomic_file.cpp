@@ -1,0 +1,103 @@
+#include "objfile/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The directory part of a path ("." when there is none).
+void directoryOf(const char* path, char* out, size_t size) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) {
+        std::snprintf(out, size, ".");
+    } else if (slash == path) {
+        std::snprintf(out, size, "/");
+    } else {
+        std::snprintf(out, size, "%.*s", int(slash - path), path);
+    }
+}
+
+}  // namespace
+
+bool atomicFileBegin(AtomicFile* f, const char* path) {
+    f->fd = -1;
+    if (std::snprintf(f->finalPath, sizeof f->finalPath, "%s", path) >= int(sizeof f->finalPath) ||
+        std::snprintf(f->tempPath, sizeof f->tempPath, "%s.tmp-XXXXXX", path) >= int(sizeof f->tempPath)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    f->fd = mkostemp(f->tempPath, O_CLOEXEC);
+    if (f->fd < 0) return false;
+    // Keep the old file's permissions where there is one.
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        fchmod(f->fd, st.st_mode & 07777);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(f->fd, 0666 & ~mask);
+    }
+    return true;
+}
+
+bool atomicFileWrite(AtomicFile* f, const void* data, size_t size) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    while (size) {
+        ssize_t w = write(f->fd, p, size);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            if (w == 0) errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        size -= size_t(w);
+    }
+    return true;
+}
+
+bool atomicFileCommit(AtomicFile* f) {
+    if (fsync(f->fd) != 0) {
+        atomicFileAbort(f);
+        return false;
+    }
+    int fd = f->fd;
+    f->fd = -1;
+    if (close(fd) != 0 || rename(f->tempPath, f->finalPath) != 0) {
+        int e = errno;
+        unlink(f->tempPath);
+        errno = e;
+        return false;
+    }
+    char dir[4096];
+    directoryOf(f->finalPath, dir, sizeof dir);
+    int dfd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+    return true;
+}
+
+void atomicFileAbort(AtomicFile* f) {
+    if (f->fd >= 0) close(f->fd);
+    f->fd = -1;
+    int e = errno;
+    unlink(f->tempPath);
+    errno = e;
+}
+
+bool writeFileAtomically(const char* path, const void* data, size_t size) {
+    AtomicFile f;
+    if (!atomicFileBegin(&f, path)) return false;
+    if (!atomicFileWrite(&f, data, size)) {
+        atomicFileAbort(&f);
+        return false;
+    }
+    return atomicFileCommit(&f);
+}

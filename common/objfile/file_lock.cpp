@@ -1,0 +1,45 @@
+#include "objfile/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+int openAndLock(const char* path, int openFlags, bool exclusive, bool wait) {
+    for (;;) {
+        int fd = open(path, openFlags | O_CLOEXEC);
+        if (fd < 0) return -1;
+        int op = (exclusive ? LOCK_EX : LOCK_SH) | (wait ? 0 : LOCK_NB);
+        int r;
+        do r = flock(fd, op);
+        while (r != 0 && errno == EINTR);
+        if (r != 0) {
+            int e = errno;
+            close(fd);
+            errno = e;
+            return -1;
+        }
+        // Still the file that the path names? A writer may have renamed a new one over it
+        // while we waited.
+        struct stat byFd, byPath;
+        if (fstat(fd, &byFd) == 0 && stat(path, &byPath) == 0 && byFd.st_dev == byPath.st_dev &&
+            byFd.st_ino == byPath.st_ino)
+            return fd;
+        close(fd);
+        if (stat(path, &byPath) != 0) return -1;
+    }
+}
+
+}  // namespace
+
+int openLocked(const char* path, int openFlags, bool exclusive) {
+    return openAndLock(path, openFlags, exclusive, true);
+}
+
+int tryOpenLocked(const char* path, int openFlags, bool exclusive) {
+    return openAndLock(path, openFlags, exclusive, false);
+}

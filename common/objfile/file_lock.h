@@ -1,0 +1,13 @@
+// The advisory lock that every program writing an object file holds for its whole file work,
+// so that iou2tqo and a running tq never write one file at once. Files are replaced by
+// renaming a new file over them, so a lock is only good while the path still names the
+// inode that was locked: the helpers re-open and lock again until it does.
+#pragma once
+
+// Opens `path` with `openFlags` (O_RDONLY, O_RDWR, ...) and takes a shared (`exclusive`
+// false) or exclusive lock, waiting for it. Returns the descriptor, or -1 with errno set.
+// The lock goes with close().
+int openLocked(const char* path, int openFlags, bool exclusive);
+
+// As openLocked, but gives up at once with errno EWOULDBLOCK when another process holds it.
+int tryOpenLocked(const char* path, int openFlags, bool exclusive);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "objfile/atomic_file.h"
+#include "objfile/file_lock.h"
+
+namespace {
+
+std::string makeTempDir() {
+    char tmpl[] = "/tmp/tqsafeXXXXXX";
+    return mkdtemp(tmpl);
+}
+
+std::string slurp(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "<missing>";
+    std::string s;
+    char buf[256];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+int countEntries(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    int n = 0;
+    while (dirent* e = readdir(d)) n += e->d_name[0] != '.';
+    closedir(d);
+    return n;
+}
+
+}  // namespace
+
+TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
+    std::string dir = makeTempDir();
+    std::string path = dir + "/A.TQO";
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "old", 3));
+    EXPECT_EQ(slurp(path), "old");
+
+    AtomicFile f;
+    ASSERT_TRUE(atomicFileBegin(&f, path.c_str()));
+    ASSERT_TRUE(atomicFileWrite(&f, "half", 4));
+    atomicFileAbort(&f);
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(countEntries(dir), 1);  // no temporary file left
+
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "new!", 4));
+    EXPECT_EQ(slurp(path), "new!");
+    EXPECT_EQ(countEntries(dir), 1);
+    EXPECT_FALSE(writeFileAtomically((dir + "/missing/B.TQO").c_str(), "x", 1));
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(FileLock, ExclusiveLockFollowsTheRenamedFile) {
+    std::string dir = makeTempDir();
+    std::string path = dir + "/A.TQO";
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "one", 3));
+    int held = openLocked(path.c_str(), O_RDWR, true);
+    ASSERT_GE(held, 0);
+    errno = 0;
+    EXPECT_EQ(tryOpenLocked(path.c_str(), O_RDONLY, false), -1);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    // The holder replaces the file; the new file is free to lock at once.
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "two", 3));
+    int fresh = tryOpenLocked(path.c_str(), O_RDONLY, true);
+    ASSERT_GE(fresh, 0);
+    char buf[4] = {};
+    EXPECT_EQ(read(fresh, buf, 3), 3);
+    EXPECT_STREQ(buf, "two");
+    close(fresh);
+    close(held);
+    EXPECT_EQ(openLocked((dir + "/NONE.TQO").c_str(), O_RDONLY, false), -1);
+    std::system(("rm -rf " + dir).c_str());
+}
