@@ -1,0 +1,69 @@
+#include "host/screen/draw.h"
+
+#include <cstdlib>
+
+#include "host/screen/line_style.h"
+
+namespace {
+
+LineStyle current_style(const Screen* s) {
+    if (s->draw_mode != DRAW_NORMAL) return LINE_STYLES[0];
+    return LINE_STYLES[s->line_style & 7];
+}
+
+// Bresenham from (x1, y1) to (x2, y2), both ends included. The pattern index counts the
+// pixels from the first end. A thick line adds a pixel on each side across its main direction,
+// so no pixel is drawn twice.
+void stroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const bool mostly_horizontal = dx >= -dy;
+    const int half = style.thickness > 1 ? style.thickness / 2 : 0;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    for (int i = 0;; ++i) {
+        if (line_pattern_on(style.pattern, i)) {
+            for (int o = -half; o <= half; ++o) {
+                if (mostly_horizontal) screen_plot(s, x, y + o, s->color);
+                else screen_plot(s, x + o, y, s->color);
+            }
+        }
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace
+
+void screen_draw_line(Screen* s, int x1, int y1, int x2, int y2) { stroke(s, x1, y1, x2, y2, current_style(s)); }
+
+void screen_draw_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
+    const ScreenRect r = screen_rect(x1, y1, x2, y2);
+    LineStyle style = current_style(s);
+    style.thickness = 1;  // outlines stay one pixel wide so that the sides never overlap
+    stroke(s, r.x1, r.y1, r.x2, r.y1, style);
+    if (r.y2 == r.y1) return;
+    stroke(s, r.x1, r.y2, r.x2, r.y2, style);
+    if (r.y2 - r.y1 < 2) return;
+    stroke(s, r.x1, r.y1 + 1, r.x1, r.y2 - 1, style);
+    if (r.x2 != r.x1) stroke(s, r.x2, r.y1 + 1, r.x2, r.y2 - 1, style);
+}
+
+void screen_fill_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
+    ScreenRect r = screen_rect(x1, y1, x2, y2);
+    // Only the part inside the clip rectangle can change.
+    if (r.x1 < s->clip.x1) r.x1 = s->clip.x1;
+    if (r.y1 < s->clip.y1) r.y1 = s->clip.y1;
+    if (r.x2 > s->clip.x2) r.x2 = s->clip.x2;
+    if (r.y2 > s->clip.y2) r.y2 = s->clip.y2;
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x) screen_plot(s, x, y, s->fill_color);
+}

@@ -1,0 +1,88 @@
+#include "host/screen/event_log.h"
+
+#include <cerrno>
+#include <cstring>
+
+bool event_log_open(EventLog* log, const char* path, char* err, size_t err_size) {
+    log->file = fopen(path, "w");
+    if (!log->file) {
+        snprintf(err, err_size, "cannot create log %s: %s", path, strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+void event_log_close(EventLog* log) {
+    if (log->file) fclose(log->file);
+    log->file = nullptr;
+}
+
+std::string json_string(const char* text, size_t len) {
+    std::string out = "\"";
+    for (size_t i = 0; i < len; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20 || c >= 0x7F) {
+                char u[8];
+                snprintf(u, sizeof u, "\\u%04x", c);
+                out += u;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void event_log_write(EventLog* log, const char* event, const std::string& members) {
+    if (!log || !log->file) return;
+    std::string line = "{\"event\":" + json_string(event);
+    if (!members.empty()) line += "," + members;
+    line += "}\n";
+    fwrite(line.data(), 1, line.size(), log->file);
+    fflush(log->file);
+}
+
+namespace {
+
+std::string text_or_empty(const char* t) { return json_string(t ? t : ""); }
+
+}  // namespace
+
+void event_log_message_box(EventLog* log, const char* title, const char* const lines[3],
+                           const char* const buttons[4], int chosen) {
+    std::string m = "\"title\":" + text_or_empty(title) + ",\"lines\":[";
+    for (int i = 0; i < 3; ++i) m += (i ? "," : "") + text_or_empty(lines ? lines[i] : nullptr);
+    m += "],\"buttons\":[";
+    for (int i = 0; i < 4; ++i) m += (i ? "," : "") + text_or_empty(buttons ? buttons[i] : nullptr);
+    m += "],\"chosen\":" + std::to_string(chosen);
+    event_log_write(log, "message_box", m);
+}
+
+void event_log_beep(EventLog* log) { event_log_write(log, "beep", ""); }
+void event_log_alert(EventLog* log) { event_log_write(log, "alert", ""); }
+
+void event_log_print(EventLog* log, const char* name, const char* text, size_t len) {
+    event_log_write(log, "print", "\"name\":" + text_or_empty(name) + ",\"text\":" + json_string(text, text ? len : 0));
+}
+
+void event_log_clipboard(EventLog* log, const char* text, size_t len) {
+    event_log_write(log, "clipboard", "\"text\":" + json_string(text, text ? len : 0));
+}
+
+void event_log_command(EventLog* log, int code) { event_log_write(log, "command", "\"code\":" + std::to_string(code)); }
+
+void event_log_module(EventLog* log, const char* name, const char* status) {
+    event_log_write(log, "module", "\"name\":" + text_or_empty(name) + ",\"status\":" + text_or_empty(status));
+}
+
+void event_log_exit(EventLog* log, int status) { event_log_write(log, "exit", "\"status\":" + std::to_string(status)); }

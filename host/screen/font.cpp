@@ -1,0 +1,224 @@
+#include "host/screen/font.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "host/screen/cp437.h"
+
+namespace {
+
+constexpr size_t FONT_FILE_MAX = 8u << 20;  // no console font comes near this
+
+uint32_t le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// What the two PSF versions have in common once their headers are read.
+struct PsfLayout {
+    uint32_t glyph_count;
+    uint32_t glyph_bytes;
+    uint32_t width;
+    uint32_t height;
+    size_t glyph_offset;
+    bool has_table;
+    size_t table_offset;
+};
+
+// Reads the Unicode table into code point -> first glyph that carries it. Sequences
+// (combining forms) are skipped: a byte of the system maps to one code point.
+void read_psf1_table(const uint8_t* p, size_t len, uint32_t glyphs,
+                     std::unordered_map<uint32_t, uint32_t>* map) {
+    size_t i = 0;
+    for (uint32_t g = 0; g < glyphs && i + 1 < len; ++g) {
+        bool in_sequence = false;
+        while (i + 1 < len) {
+            uint16_t v = uint16_t(p[i] | p[i + 1] << 8);
+            i += 2;
+            if (v == 0xFFFF) break;
+            if (v == 0xFFFE) in_sequence = true;
+            else if (!in_sequence) map->emplace(v, g);
+        }
+    }
+}
+
+void read_psf2_table(const uint8_t* p, size_t len, uint32_t glyphs,
+                     std::unordered_map<uint32_t, uint32_t>* map) {
+    size_t i = 0;
+    for (uint32_t g = 0; g < glyphs && i < len; ++g) {
+        bool in_sequence = false;
+        while (i < len) {
+            uint8_t c = p[i];
+            if (c == 0xFF) {
+                ++i;
+                break;
+            }
+            if (c == 0xFE) {
+                in_sequence = true;
+                ++i;
+                continue;
+            }
+            uint32_t cp;
+            size_t n = utf8_decode(reinterpret_cast<const char*>(p + i), len - i, &cp);
+            if (n == 0) {  // a damaged entry: skip the byte
+                ++i;
+                continue;
+            }
+            i += n;
+            if (!in_sequence) map->emplace(cp, g);
+        }
+    }
+}
+
+void copy_glyph(const uint8_t* data, const PsfLayout& l, uint32_t glyph, uint32_t* rows) {
+    const uint32_t row_bytes = (l.width + 7) / 8;
+    const uint8_t* g = data + l.glyph_offset + size_t(glyph) * l.glyph_bytes;
+    for (uint32_t y = 0; y < l.height; ++y) {
+        uint32_t bits = 0;
+        for (uint32_t k = 0; k < row_bytes && k < 4; ++k) bits |= uint32_t(g[y * row_bytes + k]) << (24 - 8 * k);
+        if (l.width < 32) bits &= ~(0xFFFFFFFFu >> l.width);
+        rows[y] = bits;
+    }
+}
+
+}  // namespace
+
+const char* font_status_text(FontStatus status) {
+    switch (status) {
+    case FONT_OK: return "ok";
+    case FONT_CANNOT_OPEN: return "cannot be opened";
+    case FONT_NOT_PSF: return "not a PSF font";
+    case FONT_TRUNCATED: return "font file is truncated";
+    case FONT_BAD_GEOMETRY: return "unsupported glyph size";
+    }
+    return "unknown font error";
+}
+
+FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
+    PsfLayout l{};
+    if (len >= 4 && data[0] == 0x36 && data[1] == 0x04) {
+        const uint8_t mode = data[2];
+        l.glyph_count = (mode & 0x01) ? 512 : 256;
+        l.height = data[3];
+        l.width = 8;
+        l.glyph_bytes = l.height;
+        l.glyph_offset = 4;
+        l.has_table = (mode & 0x06) != 0;
+    } else if (len >= 4 && le32(data) == 0x864AB572u) {
+        if (len < 32) return FONT_TRUNCATED;
+        const uint32_t header = le32(data + 8);
+        const uint32_t flags = le32(data + 12);
+        l.glyph_count = le32(data + 16);
+        l.glyph_bytes = le32(data + 20);
+        l.height = le32(data + 24);
+        l.width = le32(data + 28);
+        if (header < 32 || header > len) return FONT_TRUNCATED;
+        l.glyph_offset = header;
+        l.has_table = flags & 1;
+        if (l.width == 0 || l.width > FONT_MAX_WIDTH) return FONT_BAD_GEOMETRY;
+        if (uint64_t(l.glyph_bytes) != uint64_t((l.width + 7) / 8) * l.height) return FONT_BAD_GEOMETRY;
+    } else {
+        return FONT_NOT_PSF;
+    }
+    if (l.height == 0 || l.height > FONT_MAX_HEIGHT || l.glyph_count == 0 || l.glyph_count > 65536)
+        return FONT_BAD_GEOMETRY;
+    const uint64_t glyph_end = uint64_t(l.glyph_offset) + uint64_t(l.glyph_count) * l.glyph_bytes;
+    if (glyph_end > len) return FONT_TRUNCATED;
+    l.table_offset = size_t(glyph_end);
+
+    std::unordered_map<uint32_t, uint32_t> map;
+    if (l.has_table) {
+        if (data[0] == 0x36)
+            read_psf1_table(data + l.table_offset, len - l.table_offset, l.glyph_count, &map);
+        else
+            read_psf2_table(data + l.table_offset, len - l.table_offset, l.glyph_count, &map);
+    }
+
+    memset(out, 0, sizeof *out);
+    out->width = int(l.width);
+    out->height = int(l.height);
+    out->builtin = false;
+    auto question = map.find('?');
+    for (int b = 1; b < 256; ++b) {
+        uint32_t glyph;
+        if (!l.has_table || map.empty()) {
+            // A font without a table is taken to be in the PC order of glyphs.
+            if (uint32_t(b) >= l.glyph_count) continue;
+            glyph = uint32_t(b);
+        } else {
+            auto it = map.find(CP437_UNICODE[b]);
+            if (it == map.end() && b == 0xFF) continue;  // no-break space: blank
+            if (it == map.end()) it = question;
+            if (it == map.end()) continue;
+            glyph = it->second;
+        }
+        copy_glyph(data, l, glyph, out->rows[b]);
+    }
+    return FONT_OK;
+}
+
+FontStatus font_load_psf(const char* path, Font* out) {
+    gzFile f = gzopen(path, "rb");  // reads plain files as they are
+    if (!f) return FONT_CANNOT_OPEN;
+    std::vector<uint8_t> data;
+    uint8_t buf[16384];
+    for (;;) {
+        int n = gzread(f, buf, sizeof buf);
+        if (n < 0) {
+            gzclose(f);
+            return FONT_CANNOT_OPEN;
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buf, buf + n);
+        if (data.size() > FONT_FILE_MAX) {
+            gzclose(f);
+            return FONT_BAD_GEOMETRY;
+        }
+    }
+    gzclose(f);
+    FontStatus s = font_parse_psf(data.data(), data.size(), out);
+    if (s == FONT_OK) snprintf(out->source, sizeof out->source, "%s", path);
+    return s;
+}
+
+namespace {
+
+// Console fonts tried for each role, best first.
+const char* const TEXT_FONT_FILES[] = {
+    "Lat15-Fixed16.psf.gz", "Lat15-VGA16.psf.gz", "default8x16.psf.gz", "Lat15-Terminus16.psf.gz",
+    "Lat2-Fixed16.psf.gz",
+};
+const char* const GRAPH_FONT_FILES[] = {
+    "Lat15-VGA8.psf.gz", "Lat2-VGA8.psf.gz", "Lat7-VGA8.psf.gz", "Lat38-VGA8.psf.gz", "default8x8.psf.gz",
+};
+
+FontStatus load_in_dir(const char* name, const char* dir, Font* out) {
+    char path[1024];
+    if (strchr(name, '/') || !dir || !*dir)
+        snprintf(path, sizeof path, "%s", name);
+    else
+        snprintf(path, sizeof path, "%s/%s", dir, name);
+    return font_load_psf(path, out);
+}
+
+}  // namespace
+
+FontStatus font_select(FontRole role, const char* setting, const char* font_dir, Font* out) {
+    if (!font_dir || !*font_dir) font_dir = FONT_DIR_DEFAULT;
+    FontStatus setting_status = FONT_OK;
+    if (setting && *setting) {
+        setting_status = load_in_dir(setting, font_dir, out);
+        if (setting_status == FONT_OK) return FONT_OK;
+    }
+    const bool text = role == FONT_ROLE_TEXT;
+    const char* const* names = text ? TEXT_FONT_FILES : GRAPH_FONT_FILES;
+    const size_t count = text ? std::size(TEXT_FONT_FILES) : std::size(GRAPH_FONT_FILES);
+    for (size_t i = 0; i < count; ++i)
+        if (load_in_dir(names[i], font_dir, out) == FONT_OK) return setting_status;
+    font_builtin(out, text ? 16 : 8);
+    return setting_status;
+}

@@ -1,0 +1,53 @@
+// Bitmap fonts: PSF1 and PSF2 console fonts (plain or gzip-compressed) and a built-in font for
+// when no font file can be found. A loaded font keeps one glyph for each of the 256 bytes of
+// the system's character set, looked up through the font's Unicode table when it has one.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int FONT_MAX_WIDTH = 32;
+constexpr int FONT_MAX_HEIGHT = 64;
+constexpr const char* FONT_DIR_DEFAULT = "/usr/share/consolefonts";
+
+struct Font {
+    int width;   // pixels of a character cell
+    int height;  // pixels of a text line without spacing
+    // rows[b][y]: row y of the glyph of byte b, bit 31 the leftmost pixel.
+    uint32_t rows[256][FONT_MAX_HEIGHT];
+    bool builtin;      // the built-in font, not a file
+    char source[256];  // the file it came from, or "built-in"
+};
+
+enum FontStatus {
+    FONT_OK,
+    FONT_CANNOT_OPEN,   // missing or unreadable file
+    FONT_NOT_PSF,       // no PSF1 or PSF2 magic
+    FONT_TRUNCATED,     // shorter than its header says
+    FONT_BAD_GEOMETRY,  // glyph sizes this program cannot use
+};
+
+// Text for a status, e.g. "not a PSF font".
+const char* font_status_text(FontStatus status);
+
+// Reads a PSF1 or PSF2 font from bytes already in memory.
+FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out);
+// Reads a PSF font file, gzip-compressed or not.
+FontStatus font_load_psf(const char* path, Font* out);
+// The built-in font, 8 pixels wide and 8 or 16 (rows doubled) high.
+void font_builtin(Font* out, int height);
+
+enum FontRole {
+    FONT_ROLE_TEXT,   // the normal text font, 8x16 by preference
+    FONT_ROLE_GRAPH,  // the smaller graph text font, 8x8 by preference
+};
+
+// Picks the font for a role. A non-empty setting names a file (a bare name is looked up in
+// font_dir); otherwise the usual console fonts of font_dir are tried; when none loads, the
+// built-in font is used. Always fills *out. Returns the status of the named setting file
+// (FONT_OK when there is no setting or it loaded), so that the caller can report a bad setting.
+FontStatus font_select(FontRole role, const char* setting, const char* font_dir, Font* out);
+
+// Pixel (x, y) of the glyph of byte b: nonzero when set.
+inline bool font_pixel(const Font* f, uint8_t b, int x, int y) {
+    return (f->rows[b][y] >> (31 - x)) & 1u;
+}

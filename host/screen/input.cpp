@@ -1,0 +1,283 @@
+#include "host/screen/input.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "host/screen/cp437.h"
+#include "host/screen/key_table.h"
+
+void pointer_press(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms) {
+    const bool second = p->click_count == 1 && p->last_click_button == button &&
+                        now_ms - p->last_press_ms <= double_click_ms &&
+                        std::abs(x - p->last_click_x) <= DOUBLE_CLICK_DISTANCE &&
+                        std::abs(y - p->last_click_y) <= DOUBLE_CLICK_DISTANCE;
+    p->click_count = second ? 2 : 1;
+    p->x = x;
+    p->y = y;
+    p->buttons |= button;
+    p->last_click_x = x;
+    p->last_click_y = y;
+    p->last_click_button = button;
+    p->last_press_ms = now_ms;
+}
+
+void pointer_release(PointerState* p, uint8_t button, int x, int y) {
+    p->x = x;
+    p->y = y;
+    p->buttons &= uint8_t(~button);
+}
+
+void pointer_move(PointerState* p, int x, int y) {
+    p->x = x;
+    p->y = y;
+}
+
+namespace {
+
+void init_common(InputSource* src, InputSourceKind kind, int width, int height) {
+    src->kind = kind;
+    src->double_click_ms = DOUBLE_CLICK_MS_DEFAULT;
+    src->x_min = 0;
+    src->x_max = width - 1;
+    src->y_min = 0;
+    src->y_max = height - 1;
+    src->pointer = PointerState{};
+    src->pointer.x = width / 2;
+    src->pointer.y = height / 2;
+    src->script.commands.clear();
+    src->command = 0;
+    src->step = 0;
+    src->now_ms = 0;
+    src->queue_head = 0;
+    src->queue_count = 0;
+}
+
+int clamp_x(const InputSource* src, int x) { return std::clamp(x, src->x_min, std::max(src->x_min, src->x_max)); }
+int clamp_y(const InputSource* src, int y) { return std::clamp(y, src->y_min, std::max(src->y_min, src->y_max)); }
+
+InputEvent make(InputSource* src, InputKind kind) {
+    InputEvent e{};
+    e.kind = kind;
+    e.pointer = src->pointer;
+    return e;
+}
+
+InputEvent move_to(InputSource* src, int x, int y) {
+    pointer_move(&src->pointer, clamp_x(src, x), clamp_y(src, y));
+    InputEvent e = make(src, INPUT_POINTER);
+    e.action = POINTER_MOVED;
+    return e;
+}
+
+InputEvent press(InputSource* src, uint8_t button, uint32_t now_ms) {
+    pointer_press(&src->pointer, button, src->pointer.x, src->pointer.y, now_ms, src->double_click_ms);
+    InputEvent e = make(src, INPUT_POINTER);
+    e.action = POINTER_PRESSED;
+    e.button = button;
+    return e;
+}
+
+InputEvent release(InputSource* src, uint8_t button) {
+    pointer_release(&src->pointer, button, src->pointer.x, src->pointer.y);
+    InputEvent e = make(src, INPUT_POINTER);
+    e.action = POINTER_RELEASED;
+    e.button = button;
+    return e;
+}
+
+constexpr int DRAG_STEPS = 8;  // moves between the two ends of a drag
+
+// Step `step` of a script command; false when the command has no such step.
+bool script_step(InputSource* src, const ScriptCommand& c, int step, InputEvent* out) {
+    switch (c.op) {
+    case SCRIPT_KEY:
+        if (step > 0) return false;
+        *out = make(src, INPUT_KEY);
+        out->key = c.key;
+        return true;
+    case SCRIPT_TYPE:
+        if (size_t(step) >= c.text.size()) return false;
+        *out = make(src, INPUT_KEY);
+        out->key = static_cast<unsigned char>(c.text[size_t(step)]);
+        return true;
+    case SCRIPT_MOVE:
+        if (step > 0) return false;
+        *out = move_to(src, c.x1, c.y1);
+        return true;
+    case SCRIPT_CLICK:
+    case SCRIPT_RCLICK: {
+        const uint8_t button = c.op == SCRIPT_CLICK ? MOUSE_LEFT : MOUSE_RIGHT;
+        if (step == 0) *out = move_to(src, c.x1, c.y1);
+        else if (step == 1) *out = press(src, button, src->now_ms);
+        else if (step == 2) *out = release(src, button);
+        else return false;
+        return true;
+    }
+    case SCRIPT_DBLCLICK:
+        if (step == 0) *out = move_to(src, c.x1, c.y1);
+        else if (step == 1 || step == 3) *out = press(src, MOUSE_LEFT, src->now_ms);
+        else if (step == 2 || step == 4) *out = release(src, MOUSE_LEFT);
+        else return false;
+        return true;
+    case SCRIPT_DRAG:
+        if (step == 0) *out = move_to(src, c.x1, c.y1);
+        else if (step == 1) *out = press(src, MOUSE_LEFT, src->now_ms);
+        else if (step <= 1 + DRAG_STEPS) {
+            const int k = step - 1;
+            *out = move_to(src, c.x1 + (c.x2 - c.x1) * k / DRAG_STEPS, c.y1 + (c.y2 - c.y1) * k / DRAG_STEPS);
+        } else if (step == 2 + DRAG_STEPS) *out = release(src, MOUSE_LEFT);
+        else return false;
+        return true;
+    case SCRIPT_SNAP:
+        if (step > 0) return false;
+        *out = make(src, INPUT_SNAP);
+        out->path = c.text.c_str();
+        return true;
+    case SCRIPT_WAIT:
+        if (step > 0) return false;
+        src->now_ms += uint32_t(c.wait_ms);
+        *out = make(src, INPUT_WAIT);
+        out->wait_ms = c.wait_ms;
+        return true;
+    }
+    return false;
+}
+
+InputEvent next_from_script(InputSource* src) {
+    while (src->command < src->script.commands.size()) {
+        const ScriptCommand& c = src->script.commands[src->command];
+        // Each command starts later than a double click lasts, so that two clicks on two
+        // lines stay two single clicks; the presses of a dblclick share one moment.
+        if (src->step == 0) src->now_ms += src->double_click_ms + 1;
+        InputEvent e{};
+        if (script_step(src, c, src->step, &e)) {
+            ++src->step;
+            e.script_line = c.line;
+            return e;
+        }
+        ++src->command;
+        src->step = 0;
+    }
+    return make(src, INPUT_END);
+}
+
+void enqueue(InputSource* src, const InputEvent& e) {
+    // Runs of moves collapse into the last one.
+    if (e.kind == INPUT_POINTER && e.action == POINTER_MOVED && src->queue_count > 0) {
+        InputEvent& last = src->queue[(src->queue_head + src->queue_count - 1) % INPUT_QUEUE_MAX];
+        if (last.kind == INPUT_POINTER && last.action == POINTER_MOVED) {
+            last = e;
+            return;
+        }
+    }
+    if (src->queue_count == INPUT_QUEUE_MAX) return;  // the user is far ahead; drop it
+    src->queue[(src->queue_head + src->queue_count) % INPUT_QUEUE_MAX] = e;
+    ++src->queue_count;
+}
+
+uint8_t button_of(uint8_t sdl_button) {
+    switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return MOUSE_LEFT;
+    case SDL_BUTTON_RIGHT: return MOUSE_RIGHT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_MIDDLE;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void input_init_script(InputSource* src, Script script, int width, int height) {
+    init_common(src, INPUT_FROM_SCRIPT, width, height);
+    src->script = std::move(script);
+}
+
+void input_init_sdl(InputSource* src, int width, int height) { init_common(src, INPUT_FROM_SDL, width, height); }
+
+void input_set_double_click(InputSource* src, uint32_t ms) { src->double_click_ms = ms; }
+
+void input_set_x_range(InputSource* src, int lowest, int highest) {
+    src->x_min = std::min(lowest, highest);
+    src->x_max = std::max(lowest, highest);
+    src->pointer.x = clamp_x(src, src->pointer.x);
+}
+
+void input_set_y_range(InputSource* src, int lowest, int highest) {
+    src->y_min = std::min(lowest, highest);
+    src->y_max = std::max(lowest, highest);
+    src->pointer.y = clamp_y(src, src->pointer.y);
+}
+
+void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
+    switch (ev->type) {
+    case SDL_KEYDOWN: {
+        const SDL_Keysym& k = ev->key.keysym;
+        if (key_sdl_is_text(k.sym, k.mod)) return;  // the character comes as text input
+        const uint16_t code = key_code_from_sdl(k.sym, k.mod);
+        if (!code) return;
+        InputEvent e = make(src, INPUT_KEY);
+        e.key = code;
+        enqueue(src, e);
+        return;
+    }
+    case SDL_TEXTINPUT: {
+        // Ctrl and Alt combinations were taken from the key press already.
+        const SDL_Keymod mod = SDL_GetModState();
+        if ((mod & (KMOD_CTRL | KMOD_ALT)) && !(mod & KMOD_MODE)) return;
+        const char* t = ev->text.text;
+        size_t len = SDL_strlen(t);
+        size_t i = 0;
+        while (i < len) {
+            uint32_t cp;
+            size_t n = utf8_decode(t + i, len - i, &cp);
+            if (n == 0) break;
+            i += n;
+            const int b = cp >= 32 ? cp437_from_unicode(cp) : -1;
+            if (b <= 0) continue;  // a character the system cannot show
+            InputEvent e = make(src, INPUT_KEY);
+            e.key = uint16_t(b);
+            enqueue(src, e);
+        }
+        return;
+    }
+    case SDL_MOUSEMOTION:
+        enqueue(src, move_to(src, ev->motion.x, ev->motion.y));
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const uint8_t button = button_of(ev->button.button);
+        if (!button) return;
+        pointer_move(&src->pointer, clamp_x(src, ev->button.x), clamp_y(src, ev->button.y));
+        enqueue(src, ev->type == SDL_MOUSEBUTTONDOWN ? press(src, button, ev->button.timestamp) : release(src, button));
+        return;
+    }
+    case SDL_WINDOWEVENT:
+        if (ev->window.event == SDL_WINDOWEVENT_EXPOSED || ev->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            enqueue(src, make(src, INPUT_EXPOSE));
+        return;
+    case SDL_QUIT:
+        enqueue(src, make(src, INPUT_QUIT));
+        return;
+    default:
+        return;
+    }
+}
+
+InputEvent input_next(InputSource* src, int timeout_ms) {
+    if (src->kind == INPUT_FROM_SCRIPT) return next_from_script(src);
+    if (src->queue_count == 0) {
+        SDL_Event ev;
+        const int got = timeout_ms > 0 ? SDL_WaitEventTimeout(&ev, timeout_ms) : SDL_PollEvent(&ev);
+        if (got > 0) {
+            input_feed_sdl_event(src, &ev);
+            while (SDL_PollEvent(&ev)) input_feed_sdl_event(src, &ev);
+        }
+    }
+    if (src->queue_count == 0) return make(src, INPUT_NONE);
+    InputEvent e = src->queue[src->queue_head];
+    src->queue_head = (src->queue_head + 1) % INPUT_QUEUE_MAX;
+    --src->queue_count;
+    return e;
+}

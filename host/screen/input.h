@@ -1,0 +1,105 @@
+// Input: the next key or pointer change, from the SDL window or from a session script, through
+// one interface, so that the host takes "the next input" the same way in both.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "host/screen/script.h"
+
+union SDL_Event;
+
+enum InputKind : uint8_t {
+    INPUT_NONE,     // nothing arrived in time
+    INPUT_KEY,      // a key press: key holds its key code
+    INPUT_POINTER,  // the pointer moved or a button went down or up
+    INPUT_SNAP,     // script: write the screen to the PNG file path
+    INPUT_WAIT,     // script: let the program settle; wait_ms milliseconds pass
+    INPUT_EXPOSE,   // window: shown again or resized, present the screen again
+    INPUT_QUIT,     // window: closed by the user
+    INPUT_END,      // script: no more commands
+};
+
+enum PointerAction : uint8_t {
+    POINTER_MOVED,
+    POINTER_PRESSED,
+    POINTER_RELEASED,
+};
+
+enum MouseButton : uint8_t {
+    MOUSE_LEFT = 1,
+    MOUSE_RIGHT = 2,
+    MOUSE_MIDDLE = 4,
+};
+
+constexpr uint32_t DOUBLE_CLICK_MS_DEFAULT = 400;
+constexpr int DOUBLE_CLICK_DISTANCE = 4;  // pixels the second press may be away from the first
+
+// What the host block's pointer fields show.
+struct PointerState {
+    int x, y;
+    uint8_t buttons;      // MouseButton bits held
+    uint8_t click_count;  // 1 after a single press, 2 after a double one
+    int last_click_x, last_click_y;
+    uint8_t last_click_button;
+    uint32_t last_press_ms;
+};
+
+struct InputEvent {
+    InputKind kind;
+    uint16_t key;          // INPUT_KEY
+    PointerAction action;  // INPUT_POINTER
+    uint8_t button;        // INPUT_POINTER press or release: the button
+    PointerState pointer;  // the pointer after the event (every kind)
+    int wait_ms;           // INPUT_WAIT
+    const char* path;      // INPUT_SNAP, kept by the source's script
+    int script_line;       // the script line it came from; 0 from the window
+};
+
+// Click counting, the one place where a press becomes a single or a double click: a second
+// press of the same button within double_click_ms and DOUBLE_CLICK_DISTANCE of the first
+// counts 2; a third starts again at 1.
+void pointer_press(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms);
+void pointer_release(PointerState* p, uint8_t button, int x, int y);
+void pointer_move(PointerState* p, int x, int y);
+
+enum InputSourceKind : uint8_t {
+    INPUT_FROM_SCRIPT,
+    INPUT_FROM_SDL,
+};
+
+constexpr int INPUT_QUEUE_MAX = 64;
+
+struct InputSource {
+    InputSourceKind kind;
+    uint32_t double_click_ms;
+    int x_min, x_max, y_min, y_max;  // the pointer is kept inside
+    PointerState pointer;
+
+    // From a script: the command being played and the step inside it; the clock is virtual.
+    Script script;
+    size_t command;
+    int step;
+    uint32_t now_ms;
+
+    // From the window: events converted and waiting.
+    InputEvent queue[INPUT_QUEUE_MAX];
+    int queue_head, queue_count;
+};
+
+// A source that plays a script on a screen of width x height.
+void input_init_script(InputSource* src, Script script, int width, int height);
+// A source that reads the SDL events of the presenter's window.
+void input_init_sdl(InputSource* src, int width, int height);
+
+void input_set_double_click(InputSource* src, uint32_t ms);
+// Restricts the pointer to a range (mouse_x_range, mouse_y_range); the whole screen by default.
+void input_set_x_range(InputSource* src, int lowest, int highest);
+void input_set_y_range(InputSource* src, int lowest, int highest);
+
+// The next input. From a script it never waits and ends with INPUT_END; from the window it
+// waits up to timeout_ms (0: only what is there) and gives INPUT_NONE when nothing came.
+InputEvent input_next(InputSource* src, int timeout_ms);
+
+// Turns one SDL event into input events waiting in the source (used by input_next; tests call
+// it with made-up events, without a display).
+void input_feed_sdl_event(InputSource* src, const SDL_Event* e);

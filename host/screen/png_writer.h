@@ -1,0 +1,9 @@
+// Screenshots: the framebuffer written as a palette PNG through the 16-colour palette.
+#pragma once
+#include <cstddef>
+
+#include "host/screen/screen.h"
+
+// Writes the screen (with the pointer laid over it when with_pointer and it is shown) to a
+// PNG file. On failure returns false and leaves a message in err.
+bool screen_write_png(const Screen* s, const char* path, bool with_pointer, char* err, size_t err_size);

@@ -1,0 +1,51 @@
+// The mouse pointer. It is never drawn into the framebuffer: the presenters and screenshots
+// that ask for it lay it over a copy (screen_compose). It is hidden while hide_mouse(1) calls
+// outnumber hide_mouse(0) calls, and while it touches the rectangle of an open drawing step
+// (begin_draw ... end_draw, which nest).
+#pragma once
+#include <cstdint>
+
+#include "host/screen/screen.h"
+
+constexpr int POINTER_SIZE = 16;
+
+enum PointerShapeId : uint8_t {
+    POINTER_ARROW = 0,
+    POINTER_HOURGLASS = 1,
+    POINTER_TEXT = 2,   // I-beam, over text fields
+    POINTER_CROSS = 3,  // cross hair, e.g. while a trend line is drawn
+    POINTER_SHAPE_COUNT = 4,
+};
+
+// A shape: 16 rows of 16 cells, "X" black, "." white, " " transparent, and its hot spot.
+struct PointerShape {
+    const char* name;
+    int hot_x, hot_y;
+    const char* rows[POINTER_SIZE];
+};
+
+extern const PointerShape POINTER_SHAPES[POINTER_SHAPE_COUNT];
+
+// hide_mouse: 1 hide, 0 show. Showing more often than hiding leaves the pointer shown.
+void screen_hide_mouse(Screen* s, int hide);
+// A drawing step in a rectangle; the pointer is hidden there until the matching end_draw.
+// More than the table holds still count, with the whole screen as their rectangle.
+void screen_begin_draw(Screen* s, int x1, int y1, int x2, int y2);
+void screen_end_draw(Screen* s);
+
+void screen_pointer_move(Screen* s, int x, int y);
+// The shape outside the pointer areas (e.g. the hourglass while busy).
+void screen_set_pointer_shape(Screen* s, int shape);
+// A rectangle in which the pointer takes a shape; the newest area wins where they overlap.
+// Returns false when the table is full.
+bool screen_set_pointer_area(Screen* s, int x1, int y1, int x2, int y2, int shape);
+// The normal pointer: the arrow and no areas.
+void screen_normal_pointer(Screen* s);
+
+// The shape the pointer has at its position.
+uint8_t screen_pointer_shape_now(const Screen* s);
+bool screen_pointer_visible(const Screen* s);
+
+// Copies the framebuffer into out (width x height bytes) and, when visible and with_pointer,
+// lays the pointer over it.
+void screen_compose(const Screen* s, uint8_t* out, bool with_pointer);

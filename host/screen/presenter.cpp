@@ -1,0 +1,87 @@
+#include "host/screen/presenter.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/screen/palette.h"
+#include "host/screen/pointer.h"
+
+const char PRESENTER_HEADLESS_HINT[] = "to run without a window: tq --headless --script FILE [--log FILE]";
+
+namespace {
+
+void clear(Presenter* p) {
+    p->window = nullptr;
+    p->renderer = nullptr;
+    p->texture = nullptr;
+    p->frame.clear();
+    p->rgb.clear();
+}
+
+bool fail(Presenter* p, const char* what, char* err, size_t err_size) {
+    snprintf(err, err_size, "cannot open a window (%s: %s); %s", what, SDL_GetError(), PRESENTER_HEADLESS_HINT);
+    presenter_close(p);
+    return false;
+}
+
+}  // namespace
+
+bool presenter_open(Presenter* p, const PresenterOptions* o, const Screen* s, char* err, size_t err_size) {
+    clear(p);
+    p->kind = o->kind;
+    p->width = s->width;
+    p->height = s->height;
+    if (o->kind == PRESENTER_HEADLESS) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        snprintf(err, err_size, "cannot open a window (no display: %s); %s", SDL_GetError(), PRESENTER_HEADLESS_HINT);
+        p->kind = PRESENTER_HEADLESS;
+        return false;
+    }
+    const int scale = std::clamp(o->window_scale, 1, 4);
+    p->window = SDL_CreateWindow(o->title ? o->title : "Tesqua", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 s->width * scale, s->height * scale, SDL_WINDOW_RESIZABLE);
+    if (!p->window) return fail(p, "window", err, err_size);
+    p->renderer = SDL_CreateRenderer(p->window, -1, 0);
+    if (!p->renderer) return fail(p, "renderer", err, err_size);
+    // The renderer maps window coordinates to screen pixels, the mouse's too.
+    SDL_RenderSetLogicalSize(p->renderer, s->width, s->height);
+    SDL_RenderSetIntegerScale(p->renderer, o->scale == SCALE_INTEGER ? SDL_TRUE : SDL_FALSE);
+    p->texture = SDL_CreateTexture(p->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s->width,
+                                   s->height);
+    if (!p->texture) return fail(p, "texture", err, err_size);
+    SDL_SetTextureScaleMode(p->texture, o->scale == SCALE_SMOOTH ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_ShowCursor(SDL_DISABLE);  // the screen draws its own pointer
+    SDL_StartTextInput();
+    p->frame.resize(size_t(s->width) * s->height);
+    p->rgb.resize(p->frame.size());
+    presenter_show(p, s);
+    return true;
+}
+
+void presenter_show(Presenter* p, const Screen* s) {
+    if (!presenter_has_window(p) || s->width != p->width || s->height != p->height) return;
+    screen_compose(s, p->frame.data(), true);
+    uint32_t lut[PALETTE_SIZE];
+    for (int i = 0; i < PALETTE_SIZE; ++i) lut[i] = palette_rgb(uint8_t(i));
+    for (size_t i = 0; i < p->frame.size(); ++i) p->rgb[i] = lut[p->frame[i] & 15];
+    SDL_UpdateTexture(p->texture, nullptr, p->rgb.data(), p->width * int(sizeof(uint32_t)));
+    SDL_SetRenderDrawColor(p->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(p->renderer);
+    SDL_RenderCopy(p->renderer, p->texture, nullptr, nullptr);
+    SDL_RenderPresent(p->renderer);
+}
+
+void presenter_close(Presenter* p) {
+    const bool had_video = p->kind == PRESENTER_WINDOW;
+    if (p->texture) SDL_DestroyTexture(p->texture);
+    if (p->renderer) SDL_DestroyRenderer(p->renderer);
+    if (p->window) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(p->window);
+    }
+    clear(p);
+    if (had_video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    p->kind = PRESENTER_HEADLESS;
+}

@@ -1,0 +1,133 @@
+// The screen: an 8-bit indexed framebuffer shown through the 16-colour palette, with the
+// drawing state that the drawing services share (colours, line style, modes, alignment,
+// clip rectangle, fonts), the save-under stack and the pointer's state. Coordinates are
+// absolute screen pixels, (0, 0) the top left; rectangles are inclusive of both corners.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "host/screen/font.h"
+
+// Write modes of set_write_mode.
+enum WriteMode : uint8_t {
+    WRITE_NORMAL = 0,
+    WRITE_XOR = 4,          // exclusive-or: drawing the same thing twice removes it
+    WRITE_DIALOG_TEXT = 6,  // text drawn on cells filled with the fill colour
+};
+
+// Drawing modes of set_draw_mode.
+enum DrawMode : uint8_t {
+    DRAW_PLAIN = 0,   // lines and outlines solid, whatever the line style
+    DRAW_NORMAL = 1,  // lines and outlines in the current line style
+    DRAW_FRAME = 2,   // as DRAW_PLAIN; used around frames
+};
+
+// Horizontal alignments of set_text_align.
+enum TextAlign : uint8_t {
+    ALIGN_CENTRE = 0,
+    ALIGN_LEFT = 1,  // the normal state
+    ALIGN_RIGHT = 2,
+};
+
+// Vertical placement of text relative to its y (the host's own choice; the services use top).
+enum TextVAlign : uint8_t {
+    VALIGN_TOP = 0,     // y is the top row of the text
+    VALIGN_CENTRE = 1,  // y is the middle row
+    VALIGN_BOTTOM = 2,  // y is the bottom row
+};
+
+struct ScreenRect {
+    int x1, y1, x2, y2;  // inclusive
+};
+
+constexpr int SAVED_AREA_MAX = 16;
+constexpr int POINTER_AREA_MAX = 16;
+constexpr int DRAW_STEP_MAX = 16;
+
+// A screen area kept by save_restore_area, to be put back when the dialog over it closes.
+struct SavedArea {
+    ScreenRect rect;
+    std::vector<uint8_t> pixels;  // rows of the part of rect inside the screen
+};
+
+// A rectangle in which the pointer takes a special shape.
+struct PointerArea {
+    bool used;
+    ScreenRect rect;
+    uint8_t shape;
+};
+
+struct PointerView {
+    int x, y;          // hot spot position
+    uint8_t shape;     // shape outside the pointer areas
+    int hide_count;    // hide_mouse(1) adds one, hide_mouse(0) takes one away
+    int draw_depth;    // open begin_draw steps
+    ScreenRect draw_rects[DRAW_STEP_MAX];
+    PointerArea areas[POINTER_AREA_MAX];
+};
+
+struct Screen {
+    uint8_t driver;  // graphics driver identifier
+    int width, height;
+    std::vector<uint8_t> pixels;  // width * height palette indexes, row by row
+
+    uint8_t color;       // lines and text
+    uint8_t fill_color;  // filled boxes, dialog text cells
+    uint8_t line_style;  // 0-7
+    uint8_t draw_mode;
+    uint8_t write_mode;
+    uint8_t text_align;
+    uint8_t text_valign;
+    uint8_t graph_text_mode;  // 1: text in the graph font
+    ScreenRect clip;          // drawing is limited to it
+
+    Font text_font;
+    Font graph_font;
+
+    SavedArea saved[SAVED_AREA_MAX];  // a stack, the newest at saved_count - 1
+    int saved_count;
+    PointerView pointer;
+};
+
+// A screen of a graphics driver, cleared to black, with the built-in fonts; null for an
+// unknown identifier. Free with screen_destroy.
+Screen* screen_create(uint8_t driver_id);
+void screen_destroy(Screen* s);
+
+// Replace the fonts (copied); the metrics follow at once.
+void screen_set_fonts(Screen* s, const Font* text_font, const Font* graph_font);
+
+void screen_set_color(Screen* s, int color);
+void screen_set_fill_color(Screen* s, int color);
+void screen_set_line_style(Screen* s, int style);
+void screen_set_draw_mode(Screen* s, int mode);
+void screen_set_write_mode(Screen* s, int mode);
+void screen_set_text_align(Screen* s, int align);
+void screen_set_text_valign(Screen* s, int valign);
+void screen_set_graph_text_mode(Screen* s, int on);
+int screen_get_graph_text_mode(const Screen* s);
+
+// The font text is drawn in now, and its metrics for the host block.
+const Font* screen_font(const Screen* s);
+int screen_char_width(const Screen* s);
+int screen_char_height(const Screen* s);
+
+// The clip rectangle, limited to the screen; screen_reset_clip makes it the whole screen.
+void screen_set_clip(Screen* s, int x1, int y1, int x2, int y2);
+void screen_reset_clip(Screen* s);
+
+// One pixel in a colour through the write mode (exclusive-or or not), inside the clip only.
+void screen_plot(Screen* s, int x, int y, uint8_t color);
+// The palette index at (x, y), 0 outside the screen.
+uint8_t screen_get_pixel(const Screen* s, int x, int y);
+// Every pixel to one colour, ignoring clip and write mode.
+void screen_clear(Screen* s, uint8_t color);
+
+// A 64-bit FNV-1a hash of the palette indexes of a rectangle (limited to the screen) and its
+// size, for comparing screen contents in tests.
+uint64_t screen_region_hash(const Screen* s, int x1, int y1, int x2, int y2);
+
+// Orders the corners so that x1 <= x2 and y1 <= y2.
+ScreenRect screen_rect(int x1, int y1, int x2, int y2);
+// The intersection of a rectangle with the screen; false when empty.
+bool screen_limit_rect(const Screen* s, ScreenRect* r);

@@ -1,0 +1,26 @@
+// Text: draw_text and draw_formatted of the drawing services. Bytes are characters of the
+// system's character set, one glyph each, in the current font (the graph font while graph
+// text mode is on). The alignment places the text horizontally around x: centred, starting
+// at x (left) or ending just before x (right); y is its top row unless the host chose another
+// vertical placement. Write mode 6 fills each character cell with the fill colour first.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+
+#include "host/screen/screen.h"
+
+constexpr size_t TEXT_MAX_LENGTH = 4096;  // characters drawn of one text at most
+
+// Pixel width of a text in the current font.
+int screen_text_width(const Screen* s, const char* text);
+
+void screen_draw_text(Screen* s, int x, int y, const char* text);
+void screen_draw_text_n(Screen* s, int x, int y, const char* text, size_t len);
+
+// printf-style text at a point; texts longer than 511 bytes are cut.
+void screen_draw_formatted(Screen* s, int x, int y, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void screen_vdraw_formatted(Screen* s, int x, int y, const char* format, va_list args);
+
+// One glyph cell with its top left corner at (x, y), whatever the alignment.
+void screen_draw_char(Screen* s, int x, int y, unsigned char c);

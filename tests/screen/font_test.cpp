@@ -1,0 +1,215 @@
+#include "host/screen/font.h"
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void put32(std::vector<uint8_t>* v, uint32_t x) {
+    for (int i = 0; i < 4; ++i) v->push_back(uint8_t(x >> (8 * i)));
+}
+
+// A PSF2 font 10 pixels wide and 12 high with three glyphs: blank (" "), full ("A" and "é"),
+// top row only ("?").
+std::vector<uint8_t> small_psf2(uint32_t claimed_glyphs = 3) {
+    std::vector<uint8_t> f;
+    put32(&f, 0x864AB572u);
+    put32(&f, 0);   // version
+    put32(&f, 32);  // header size
+    put32(&f, 1);   // has a Unicode table
+    put32(&f, claimed_glyphs);
+    put32(&f, 24);  // bytes per glyph: 2 per row
+    put32(&f, 12);  // height
+    put32(&f, 10);  // width
+    for (int row = 0; row < 12; ++row) f.insert(f.end(), {0x00, 0x00});
+    for (int row = 0; row < 12; ++row) f.insert(f.end(), {0xFF, 0xFF});  // padding bits set too
+    for (int row = 0; row < 12; ++row) {
+        f.push_back(row == 0 ? 0xFF : 0x00);
+        f.push_back(row == 0 ? 0xC0 : 0x00);
+    }
+    f.insert(f.end(), {' ', 0xFF, 'A', 0xC3, 0xA9, 0xFE, 'A', 0xCC, 0x81, 0xFF, '?', 0xFF});
+    return f;
+}
+
+// A PSF1 font of 256 glyphs 8x8; glyph g has every row equal to g. Its table gives each glyph
+// its own number as code point, except glyph 7, which carries U+00C7 (code page byte 0x80).
+std::vector<uint8_t> psf1_with_table() {
+    std::vector<uint8_t> f = {0x36, 0x04, 0x02, 8};
+    for (int g = 0; g < 256; ++g)
+        for (int row = 0; row < 8; ++row) f.push_back(uint8_t(g));
+    for (int g = 0; g < 256; ++g) {
+        const uint16_t cp = g == 7 ? 0x00C7 : uint16_t(g);
+        f.push_back(uint8_t(cp));
+        f.push_back(uint8_t(cp >> 8));
+        f.push_back(0xFF);
+        f.push_back(0xFF);
+    }
+    return f;
+}
+
+std::string write_gz(const std::vector<uint8_t>& data, const char* name) {
+    const std::string path = std::string(::testing::TempDir()) + "/" + name + std::to_string(getpid()) + ".psf.gz";
+    gzFile g = gzopen(path.c_str(), "wb");
+    EXPECT_NE(g, nullptr);
+    gzwrite(g, data.data(), unsigned(data.size()));
+    gzclose(g);
+    return path;
+}
+
+bool glyph_blank(const Font& f, uint8_t b) {
+    for (int y = 0; y < f.height; ++y)
+        if (f.rows[b][y]) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(FontTest, Psf2GlyphsComeThroughTheUnicodeTable) {
+    const std::vector<uint8_t> data = small_psf2();
+    static Font f;
+    ASSERT_EQ(font_parse_psf(data.data(), data.size(), &f), FONT_OK);
+    EXPECT_EQ(f.width, 10);
+    EXPECT_EQ(f.height, 12);
+    EXPECT_FALSE(f.builtin);
+    // "A" and code page byte 0x82 (é) share the full glyph; only the 10 pixels of a row count.
+    for (int y = 0; y < 12; ++y) {
+        EXPECT_EQ(f.rows['A'][y], 0xFFC00000u);
+        EXPECT_EQ(f.rows[0x82][y], 0xFFC00000u);
+    }
+    EXPECT_TRUE(glyph_blank(f, ' '));
+    // Characters the font lacks show its "?".
+    EXPECT_EQ(f.rows['B'][0], 0xFFC00000u);
+    EXPECT_EQ(f.rows['B'][1], 0u);
+    EXPECT_TRUE(font_pixel(&f, 'A', 9, 11));
+    EXPECT_FALSE(font_pixel(&f, 'B', 0, 1));
+}
+
+TEST(FontTest, Psf1WithTableAndGzipFile) {
+    const std::string path = write_gz(psf1_with_table(), "psf1");
+    static Font f;
+    ASSERT_EQ(font_load_psf(path.c_str(), &f), FONT_OK);
+    EXPECT_EQ(f.width, 8);
+    EXPECT_EQ(f.height, 8);
+    EXPECT_EQ(f.rows['A'][3], uint32_t('A') << 24);
+    EXPECT_EQ(f.rows[0x80][0], uint32_t(7) << 24);  // Ç found through the table
+    EXPECT_EQ(std::string(f.source), path);
+    unlink(path.c_str());
+}
+
+TEST(FontTest, PlainFilesLoadToo) {
+    const std::vector<uint8_t> data = small_psf2();
+    const std::string path = std::string(::testing::TempDir()) + "/plain" + std::to_string(getpid()) + ".psf";
+    FILE* out = fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    fwrite(data.data(), 1, data.size(), out);
+    fclose(out);
+    static Font f;
+    EXPECT_EQ(font_load_psf(path.c_str(), &f), FONT_OK);
+    EXPECT_EQ(f.width, 10);
+    unlink(path.c_str());
+}
+
+TEST(FontTest, DamagedFontsAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> data;
+        FontStatus want;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}, FONT_NOT_PSF});
+    cases.push_back({"text", {'h', 'e', 'l', 'l', 'o'}, FONT_NOT_PSF});
+    cases.push_back({"more glyphs than bytes", small_psf2(1000), FONT_TRUNCATED});
+    std::vector<uint8_t> short_header = small_psf2();
+    short_header.resize(20);
+    cases.push_back({"short header", short_header, FONT_TRUNCATED});
+    std::vector<uint8_t> wide = small_psf2();
+    wide[28] = 40;  // width beyond what a row holds
+    cases.push_back({"too wide", wide, FONT_BAD_GEOMETRY});
+    std::vector<uint8_t> sizes = small_psf2();
+    sizes[20] = 23;  // bytes per glyph that do not match width and height
+    cases.push_back({"inconsistent sizes", sizes, FONT_BAD_GEOMETRY});
+    std::vector<uint8_t> huge_header = small_psf2();
+    huge_header[9] = 0x10;  // header size 4128
+    cases.push_back({"header past the end", huge_header, FONT_TRUNCATED});
+    cases.push_back({"psf1 cut short", {0x36, 0x04, 0x00, 16, 1, 2, 3}, FONT_TRUNCATED});
+    cases.push_back({"psf1 zero height", {0x36, 0x04, 0x00, 0}, FONT_BAD_GEOMETRY});
+    static Font f;
+    for (const Case& c : cases) EXPECT_EQ(font_parse_psf(c.data.data(), c.data.size(), &f), c.want) << c.what;
+}
+
+TEST(FontTest, CutUnicodeTableIsReadAsFarAsItGoes) {
+    std::vector<uint8_t> data = small_psf2();
+    data.resize(data.size() - 3);  // the "?" entry and the last end mark are gone
+    static Font f;
+    ASSERT_EQ(font_parse_psf(data.data(), data.size(), &f), FONT_OK);
+    EXPECT_EQ(f.rows['A'][0], 0xFFC00000u);
+    EXPECT_TRUE(glyph_blank(f, 'B'));  // no "?" to stand in
+}
+
+TEST(FontTest, MissingFileSaysSo) {
+    static Font f;
+    EXPECT_EQ(font_load_psf("/nonexistent/font.psf.gz", &f), FONT_CANNOT_OPEN);
+    EXPECT_STREQ(font_status_text(FONT_NOT_PSF), "not a PSF font");
+}
+
+TEST(FontTest, BuiltInFontHasEveryPrintableCharacter) {
+    static Font f8, f16;
+    font_builtin(&f8, 8);
+    font_builtin(&f16, 16);
+    EXPECT_EQ(f8.width, 8);
+    EXPECT_EQ(f8.height, 8);
+    EXPECT_EQ(f16.height, 16);
+    EXPECT_TRUE(f8.builtin);
+    EXPECT_STREQ(f8.source, "built-in");
+    for (int c = 33; c < 127; ++c) EXPECT_FALSE(glyph_blank(f8, uint8_t(c))) << char(c);
+    EXPECT_TRUE(glyph_blank(f8, ' '));
+    // Distinct characters look different.
+    for (int a = 33; a < 127; ++a)
+        for (int b = a + 1; b < 127; ++b)
+            EXPECT_NE(memcmp(f8.rows[a], f8.rows[b], 8 * sizeof(uint32_t)), 0) << char(a) << char(b);
+}
+
+TEST(FontTest, SelectionFallsBackToTheBuiltInFont) {
+    static Font text, graph;
+    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "", "/nonexistent-fonts", &text), FONT_OK);
+    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, nullptr, "/nonexistent-fonts", &graph), FONT_OK);
+    EXPECT_TRUE(text.builtin);
+    EXPECT_EQ(text.height, 16);
+    EXPECT_EQ(graph.height, 8);
+    // A named file that does not load is reported, and a font is there all the same.
+    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "nosuch.psf.gz", "/nonexistent-fonts", &text), FONT_CANNOT_OPEN);
+    EXPECT_TRUE(text.builtin);
+}
+
+TEST(FontTest, SettingNamesAFile) {
+    const std::string path = write_gz(small_psf2(), "setting");
+    static Font f;
+    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, path.c_str(), "/nonexistent-fonts", &f), FONT_OK);
+    EXPECT_EQ(f.width, 10);
+    unlink(path.c_str());
+}
+
+TEST(FontTest, ConsoleFontsGiveTheUsualMetrics) {
+    if (access("/usr/share/consolefonts/Lat15-Fixed16.psf.gz", R_OK) != 0 ||
+        access("/usr/share/consolefonts/Lat15-VGA8.psf.gz", R_OK) != 0)
+        GTEST_SKIP() << "console fonts not installed";
+    static Font text, graph;
+    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "", nullptr, &text), FONT_OK);
+    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, "", nullptr, &graph), FONT_OK);
+    EXPECT_FALSE(text.builtin);
+    EXPECT_FALSE(graph.builtin);
+    EXPECT_EQ(text.width, 8);
+    EXPECT_EQ(text.height, 16);
+    EXPECT_EQ(graph.width, 8);
+    EXPECT_EQ(graph.height, 8);
+    EXPECT_FALSE(glyph_blank(text, 'A'));
+    EXPECT_FALSE(glyph_blank(text, 0x82));  // é
+    EXPECT_FALSE(glyph_blank(graph, 'A'));
+    EXPECT_TRUE(glyph_blank(text, ' '));
+}

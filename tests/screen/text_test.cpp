@@ -1,0 +1,124 @@
+#include "host/screen/text.h"
+
+#include "host/screen/draw.h"
+#include "screen_fixture.h"
+
+namespace {
+
+// The built-in glyphs sit in columns 1-5 of their 8-pixel cells; "H" is full height, rows 0-6.
+constexpr int GLYPH_LEFT = 1;
+constexpr int GLYPH_RIGHT = 5;
+
+}  // namespace
+
+TEST_F(ScreenTest, TextMetricsFollowGraphTextMode) {
+    EXPECT_EQ(screen_char_width(s), 8);
+    EXPECT_EQ(screen_char_height(s), 16);
+    screen_set_graph_text_mode(s, 1);
+    EXPECT_EQ(screen_get_graph_text_mode(s), 1);
+    EXPECT_EQ(screen_char_width(s), 8);
+    EXPECT_EQ(screen_char_height(s), 8);
+    screen_set_graph_text_mode(s, 0);
+    EXPECT_EQ(screen_char_height(s), 16);
+}
+
+TEST_F(ScreenTest, AlignmentPlacesTheTextAroundX) {
+    struct Case {
+        int align;
+        int first_cell;  // left edge of the first cell for "HHHH" drawn at x = 200
+    } cases[] = {{ALIGN_LEFT, 200}, {ALIGN_CENTRE, 200 - 16}, {ALIGN_RIGHT, 200 - 32}};
+    for (const Case& c : cases) {
+        screen_clear(s, 0);
+        screen_set_graph_text_mode(s, 1);
+        screen_set_text_align(s, c.align);
+        screen_draw_text(s, 200, 100, "HHHH");
+        const Box b = ink();
+        ASSERT_FALSE(b.empty);
+        EXPECT_EQ(b.x1, c.first_cell + GLYPH_LEFT) << "align " << c.align;
+        EXPECT_EQ(b.x2, c.first_cell + 3 * 8 + GLYPH_RIGHT) << "align " << c.align;
+        EXPECT_EQ(b.y1, 100);  // y is the top of the text
+        EXPECT_EQ(b.y2, 106);
+    }
+}
+
+TEST_F(ScreenTest, VerticalPlacementIsTheHostsChoice) {
+    struct Case {
+        int valign;
+        int top;
+    } cases[] = {{VALIGN_TOP, 100}, {VALIGN_CENTRE, 100 - 8}, {VALIGN_BOTTOM, 100 - 15}};
+    for (const Case& c : cases) {
+        screen_clear(s, 0);
+        screen_set_text_valign(s, c.valign);
+        screen_draw_text(s, 10, 100, "H");
+        EXPECT_EQ(ink().y1, c.top) << "valign " << c.valign;  // rows doubled: "H" starts at row 0
+    }
+}
+
+TEST_F(ScreenTest, TextIsInTheTextColourAndClipped) {
+    screen_set_color(s, 13);
+    screen_set_clip(s, 0, 0, 203, 479);
+    screen_draw_text(s, 200, 10, "H");
+    const Box b = ink();
+    EXPECT_EQ(b.x2, 203);
+    EXPECT_EQ(px(201, 10), 13);
+}
+
+TEST_F(ScreenTest, NormalFontIsTheGraphFontWithRowsDoubled) {
+    screen_draw_text(s, 0, 0, "Ag");
+    screen_set_graph_text_mode(s, 1);
+    screen_draw_text(s, 100, 0, "Ag");
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(row(2 * y, 0, 15), row(y, 100, 115)) << y;
+        EXPECT_EQ(row(2 * y + 1, 0, 15), row(y, 100, 115)) << y;
+    }
+}
+
+TEST_F(ScreenTest, ExclusiveOrTextTwiceRestores) {
+    screen_set_fill_color(s, 1);
+    screen_fill_rectangle(s, 0, 0, 300, 50);
+    const uint64_t before = whole();
+    screen_set_write_mode(s, WRITE_XOR);
+    screen_set_color(s, 15);
+    screen_draw_text(s, 10, 10, "Zoom 1:2");
+    EXPECT_NE(whole(), before);
+    screen_draw_text(s, 10, 10, "Zoom 1:2");
+    EXPECT_EQ(whole(), before);
+}
+
+TEST_F(ScreenTest, DialogTextFillsItsCells) {
+    screen_set_fill_color(s, 7);
+    screen_set_color(s, 0);
+    screen_set_write_mode(s, WRITE_DIALOG_TEXT);
+    screen_draw_text(s, 40, 20, "Ok ");
+    for (int y = 20; y < 36; ++y)
+        for (int x = 40; x < 64; ++x) EXPECT_TRUE(px(x, y) == 7 || px(x, y) == 0) << x << "," << y;
+    EXPECT_EQ(px(40, 20), 7);   // cell background
+    EXPECT_EQ(px(39, 20), 0);   // outside the cells nothing changed
+    EXPECT_EQ(px(64, 20), 0);
+    EXPECT_GT(count_set(40, 20, 63, 35), 3 * 8 * 16 - 60);
+}
+
+TEST_F(ScreenTest, FormattedTextIsTheTextItMakes) {
+    screen_set_text_align(s, ALIGN_RIGHT);
+    screen_draw_formatted(s, 300, 50, "%s (%d year%s)", "AEX", 2, "s");
+    const uint64_t formatted = whole();
+    screen_clear(s, 0);
+    screen_draw_text(s, 300, 50, "AEX (2 years)");
+    EXPECT_EQ(whole(), formatted);
+    EXPECT_FALSE(ink().empty);
+}
+
+TEST_F(ScreenTest, TextWidthCountsCells) {
+    EXPECT_EQ(screen_text_width(s, ""), 0);
+    EXPECT_EQ(screen_text_width(s, "High: "), 48);
+}
+
+TEST_F(ScreenTest, EveryByteDrawsWithoutReachingOutsideItsCell) {
+    char all[256];
+    for (int i = 1; i < 256; ++i) all[i - 1] = char(i);
+    all[255] = 0;
+    screen_draw_text(s, 0, 100, all);
+    const Box b = ink();
+    EXPECT_GE(b.y1, 100);
+    EXPECT_LE(b.y2, 115);
+}
