@@ -1,0 +1,101 @@
+#include "host/command_line.h"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+const char TQ_USAGE[] =
+    "Usage: tq [--root DIR] [--modules DIR] [--drive X:DIR]... [--headless]\n"
+    "          [--script FILE] [--log FILE] [--fail-alloc N]\n"
+    "  --root DIR      directory of drive C: (default: $XDG_DATA_HOME/tesqua)\n"
+    "  --modules DIR   directory of the module libraries (default: beside tq)\n"
+    "  --drive X:DIR   maps another drive letter to a directory\n"
+    "  --headless      no window; input comes from the script, if any\n"
+    "  --script FILE   keyboard and mouse input from a script\n"
+    "  --log FILE      event log\n"
+    "  --fail-alloc N  makes the Nth allocation of the modules fail (tests)\n";
+
+namespace {
+
+bool isDirectory(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string defaultRoot() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/tesqua";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/tesqua";
+}
+
+std::string defaultModules(const char* argv0) {
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string path;
+    if (n > 0) {
+        exe[n] = 0;
+        path = exe;
+    } else {
+        path = argv0 ? argv0 : "tq";
+    }
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (isDirectory(dir + "/modules")) return dir + "/modules";
+    return dir + "/../modules";
+}
+
+bool parseCommandLine(int argc, char** argv, HostSettings* s, std::string* error) {
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc || argv[i + 1][0] == 0) {
+                *error = "option " + a + " needs a value";
+                return false;
+            }
+            *out = argv[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            s->help = true;
+        } else if (a == "--headless") {
+            s->headless = true;
+        } else if (a == "--root") {
+            if (!value(&s->root)) return false;
+        } else if (a == "--modules") {
+            if (!value(&s->modules)) return false;
+        } else if (a == "--script") {
+            if (!value(&s->script)) return false;
+        } else if (a == "--log") {
+            if (!value(&s->log)) return false;
+        } else if (a == "--fail-alloc") {
+            std::string v;
+            if (!value(&v)) return false;
+            char* end;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (*end || n < 0) {
+                *error = "--fail-alloc needs a number, not " + v;
+                return false;
+            }
+            s->failAllocation = n;
+        } else if (a == "--drive") {
+            std::string v;
+            if (!value(&v)) return false;
+            char letter = v.size() > 2 ? char(v[0] & ~0x20) : 0;
+            if (letter < 'A' || letter > 'Z' || v[1] != ':' || letter == 'C') {
+                *error = "--drive needs X:DIR with a drive letter other than C, not " + v;
+                return false;
+            }
+            s->drives.push_back({letter - 'A', v.substr(2)});
+        } else {
+            *error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}

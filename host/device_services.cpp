@@ -1,0 +1,80 @@
+#include "host/device_services.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/dos_files.h"
+#include "host/host_state.h"
+#include "module/path_helpers.h"
+
+namespace {
+
+std::string clipboard;
+int printHandle = -1;
+
+}  // namespace
+
+// The print destination is a file: for the port "FILE" the given name in the current
+// directory, for a printer port a spool file named after the port (LPT1.PRN, ...) in the
+// program directory. The setup string goes first; print_close adds the form feed when set.
+int hostPrintOpen(const char* defaultFileName) {
+    HostBlock* hb = hostBlock();
+    char port[CONFIG_PRINTER_PORT_SIZE];
+    copyConfigPrinterPort(hb->config, port);
+    char path[DOS_MAXPATH + 16];
+    if (std::strcmp(port, "FILE") == 0) {
+        if (!defaultFileName || !*defaultFileName) return -1;
+        std::strncpy(path, defaultFileName, sizeof path - 1);
+        path[sizeof path - 1] = 0;
+    } else {
+        char name[16];
+        std::strcpy(name, port[0] ? port : "LPT1");
+        std::strcat(name, ".PRN");
+        joinPath(path, sizeof path, hb->programDirectory, name, "");
+    }
+    int h = dosCreat(path, 0);
+    if (h < 0) return -1;
+    char setup[CONFIG_PRINTER_SETUP_SIZE];
+    copyConfigPrinterSetup(hb->config, setup);
+    if (setup[0] && dosWrite(h, setup, unsigned(std::strlen(setup))) < 0) {
+        dosClose(h);
+        return -1;
+    }
+    printHandle = h;
+    return h;
+}
+
+void hostPrintClose(int handle) {
+    HostBlock* hb = hostBlock();
+    if (handle < 0) return;
+    if (handle == printHandle && configPrintFormFeed(hb->config)) dosWrite(handle, "\f", 1);
+    if (handle == printHandle) printHandle = -1;
+    dosClose(handle);
+}
+
+void hostSetClipboardText(const char* text) { clipboard = text ? text : ""; }
+
+const char* hostClipboardText(void) { return clipboard.c_str(); }
+
+// Control codes and the mosaic range become blanks.
+void hostTeletextPrintable(char* text, int length) {
+    for (int i = 0; i < length && text[i]; i++) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 32 || c > 126) text[i] = ' ';
+    }
+}
+
+// No teletext source is built in yet: no driver loads and no page arrives.
+int hostLoadDriver(const char* fileName) {
+    hostReport("teletext driver %s is not available", fileName ? fileName : "");
+    return 0;
+}
+void hostTeletextChannel(const char*) {}
+int hostTeletextRequest(int, int) { return 0; }
+int hostTeletextFetch(char*, int) { return 0; }
+
+void hostFreeDeviceState(void) {
+    clipboard.clear();
+    clipboard.shrink_to_fit();
+}

@@ -1,0 +1,15 @@
+// The print destination, the clipboard and the teletext services.
+#pragma once
+
+int hostPrintOpen(const char* defaultFileName);
+void hostPrintClose(int handle);
+void hostSetClipboardText(const char* text);
+// The last text handed to the clipboard ("" when none).
+const char* hostClipboardText(void);
+void hostTeletextPrintable(char* text, int length);
+int hostLoadDriver(const char* fileName);
+void hostTeletextChannel(const char* channelEntry);
+int hostTeletextRequest(int subpage, int page);
+int hostTeletextFetch(char* buffer, int flag);
+// Frees what the services keep (at the end of the run).
+void hostFreeDeviceState(void);

@@ -1,0 +1,649 @@
+#include "host/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DosDrive {
+    bool mapped;
+    std::string root;        // canonical host directory
+    std::string currentDir;  // DOS directory below the root, upper case, no leading "\"
+};
+
+struct DosHandle {
+    bool used;
+    int fd;
+};
+
+struct Search {
+    bool used;
+    uint32_t id;
+    std::vector<FindRecord> found;
+    size_t next;
+};
+
+constexpr int SEARCH_SLOTS = 16;
+
+DosDrive drives[DOS_DRIVE_COUNT];
+int currentDrive = DOS_DRIVE_C;
+DosHandle handles[DOS_HANDLE_COUNT];
+Search searches[SEARCH_SLOTS];
+uint32_t lastSearchId = 0;
+unsigned tempCounter = 0;
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+std::string upperCase(const std::string& s) {
+    std::string r = s;
+    for (char& c : r) c = upper(c);
+    return r;
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isNameCharacter(unsigned char c, bool pattern) {
+    if (c < 33 || c == 127) return false;
+    if (pattern && (c == '*' || c == '?')) return true;
+    return !std::strchr("\"*+,/:;<=>?[\\]|.", c);
+}
+
+// A DOS name: 1 to 8 characters, optionally a dot and up to 3 more.
+bool isDosName(const std::string& s, bool pattern) {
+    size_t dot = s.find('.');
+    std::string name = s.substr(0, dot);
+    std::string ext = dot == std::string::npos ? "" : s.substr(dot + 1);
+    if (name.empty() || name.size() > 8 || ext.size() > 3) return false;
+    if (dot != std::string::npos && ext.empty() && !pattern) return false;
+    for (unsigned char c : name)
+        if (!isNameCharacter(c, pattern)) return false;
+    for (unsigned char c : ext)
+        if (!isNameCharacter(c, pattern)) return false;
+    return true;
+}
+
+int driveOf(const char* path, const char** rest) {
+    if (path[0] && path[1] == ':') {
+        char d = upper(path[0]);
+        *rest = path + 2;
+        return d >= 'A' && d <= 'Z' ? d - 'A' : -1;
+    }
+    *rest = path;
+    return currentDrive;
+}
+
+// Splits a DOS path into its drive and the upper-case parts below the drive's root, with "."
+// and ".." applied. Fails with EACCES when ".." would leave the root.
+bool splitDosPath(const char* path, bool patternLast, int* drive, std::vector<std::string>* parts) {
+    if (!path || !*path) {
+        errno = ENOENT;
+        return false;
+    }
+    const char* rest;
+    *drive = driveOf(path, &rest);
+    if (*drive < 0 || !drives[*drive].mapped) {
+        errno = ENOENT;
+        return false;
+    }
+    std::vector<std::string> raw;
+    if (!isSeparator(*rest)) {
+        const std::string& cur = drives[*drive].currentDir;
+        size_t start = 0;
+        while (start < cur.size()) {
+            size_t end = cur.find('\\', start);
+            if (end == std::string::npos) end = cur.size();
+            if (end > start) raw.push_back(cur.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    std::string part;
+    std::vector<std::string> typed;
+    for (const char* p = rest;; p++) {
+        if (*p == 0 || isSeparator(*p)) {
+            if (!part.empty()) typed.push_back(part);
+            part.clear();
+            if (*p == 0) break;
+        } else {
+            part += upper(*p);
+        }
+    }
+    parts->clear();
+    for (const std::string& r : raw) parts->push_back(r);
+    for (size_t i = 0; i < typed.size(); i++) {
+        const std::string& t = typed[i];
+        if (t == ".") continue;
+        if (t == "..") {
+            if (parts->empty()) {
+                errno = EACCES;
+                return false;
+            }
+            parts->pop_back();
+            continue;
+        }
+        bool last = i + 1 == typed.size();
+        if (!isDosName(t, patternLast && last)) {
+            errno = EINVAL;
+            return false;
+        }
+        parts->push_back(t);
+    }
+    return true;
+}
+
+bool isDirectory(const std::string& hostPath) {
+    struct stat st;
+    return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of `dir` whose upper-case name is `name`, preferring an exact match.
+bool findEntry(const std::string& dir, const std::string& name, std::string* hostName) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    bool found = false;
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (upperCase(e->d_name) != name) continue;
+        *hostName = e->d_name;
+        found = true;
+        if (name == e->d_name) break;
+    }
+    ::closedir(d);
+    return found;
+}
+
+// The host path of split parts: every part but the last must be an existing directory; the
+// last is matched when it exists and otherwise kept in upper case (`*exists` false).
+bool hostPathOf(int drive, const std::vector<std::string>& parts, std::string* out, bool* exists) {
+    std::string path = drives[drive].root;
+    *exists = true;
+    for (size_t i = 0; i < parts.size(); i++) {
+        std::string hostName;
+        bool last = i + 1 == parts.size();
+        if (findEntry(path, parts[i], &hostName)) {
+            path += "/" + hostName;
+            if (!last && !isDirectory(path)) {
+                errno = ENOTDIR;
+                return false;
+            }
+        } else if (last) {
+            path += "/" + parts[i];
+            *exists = false;
+        } else {
+            errno = ENOENT;
+            return false;
+        }
+    }
+    *out = path;
+    return true;
+}
+
+bool resolve(const char* dosPath, bool create, std::string* out, int* driveOut = nullptr) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!splitDosPath(dosPath, false, &drive, &parts)) return false;
+    bool exists;
+    if (!hostPathOf(drive, parts, out, &exists)) return false;
+    if (!exists && !create) {
+        errno = ENOENT;
+        return false;
+    }
+    if (driveOut) *driveOut = drive;
+    return true;
+}
+
+int newHandle(int fd) {
+    for (int i = 0; i < DOS_HANDLE_COUNT; i++) {
+        if (!handles[i].used) {
+            handles[i] = {true, fd};
+            return DOS_FIRST_HANDLE + i;
+        }
+    }
+    ::close(fd);
+    errno = EMFILE;
+    return -1;
+}
+
+DosHandle* handleOf(int handle) {
+    int i = handle - DOS_FIRST_HANDLE;
+    if (i < 0 || i >= DOS_HANDLE_COUNT || !handles[i].used) {
+        errno = EBADF;
+        return nullptr;
+    }
+    return &handles[i];
+}
+
+int openHost(const std::string& hostPath, int flags, mode_t mode) {
+    if (isDirectory(hostPath)) {
+        errno = EACCES;
+        return -1;
+    }
+    int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    return newHandle(fd);
+}
+
+// An 11-character blank-padded name and extension, as DOS compares them.
+bool template11(const std::string& s, char out[11], bool pattern) {
+    std::memset(out, ' ', 11);
+    size_t dot = s.find('.');
+    std::string name = s.substr(0, dot);
+    std::string ext = dot == std::string::npos ? "" : s.substr(dot + 1);
+    if (name.size() > 8 || ext.size() > 3) return false;
+    auto fill = [&](const std::string& part, char* dst, size_t width) {
+        for (size_t i = 0; i < part.size() && i < width; i++) {
+            if (pattern && part[i] == '*') {
+                for (size_t j = i; j < width; j++) dst[j] = '?';
+                return;
+            }
+            dst[i] = part[i];
+        }
+    };
+    fill(name, out, 8);
+    fill(ext, out + 8, 3);
+    return true;
+}
+
+bool matchesPattern(const std::string& name, const std::string& pattern) {
+    char n[11], p[11];
+    if (!template11(name, n, false) || !template11(pattern, p, true)) return false;
+    for (int i = 0; i < 11; i++)
+        if (p[i] != '?' && p[i] != n[i]) return false;
+    return true;
+}
+
+void dosTimeOf(time_t t, uint16_t* date, uint16_t* dtime) {
+    struct tm tm;
+    localtime_r(&t, &tm);
+    int year = tm.tm_year + 1900;
+    if (year < 1980) {
+        *date = uint16_t((1 << 5) | 1);
+        *dtime = 0;
+        return;
+    }
+    if (year > 2107) year = 2107;
+    *date = uint16_t(((year - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    *dtime = uint16_t((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+}
+
+FindRecord recordOf(const std::string& dosName, const struct stat& st) {
+    FindRecord r{};
+    bool dir = S_ISDIR(st.st_mode);
+    r.attrib = dir ? FA_DIREC : FA_ARCH;
+    if (!dir && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) r.attrib |= FA_RDONLY;
+    dosTimeOf(st.st_mtime, &r.date, &r.time);
+    r.size = dir ? 0 : (st.st_size > INT32_MAX ? INT32_MAX : int32_t(st.st_size));
+    std::snprintf(r.name, sizeof r.name, "%s", dosName.c_str());
+    return r;
+}
+
+int deliver(Search* s, FindRecord* record) {
+    if (s->next >= s->found.size()) {
+        s->used = false;
+        s->found.clear();
+        errno = ENOENT;
+        return -1;
+    }
+    uint32_t id = s->id;
+    *record = s->found[s->next++];
+    record->searchId = id;
+    return 0;
+}
+
+}  // namespace
+
+bool dosMapDrive(int drive, const char* hostDirectory) {
+    if (drive < 0 || drive >= DOS_DRIVE_COUNT) return false;
+    char real[PATH_MAX];
+    if (!::realpath(hostDirectory, real) || !isDirectory(real)) return false;
+    drives[drive].mapped = true;
+    drives[drive].root = real;
+    drives[drive].currentDir.clear();
+    return true;
+}
+
+bool dosDriveMapped(int drive) { return drive >= 0 && drive < DOS_DRIVE_COUNT && drives[drive].mapped; }
+
+const char* dosDriveRoot(int drive) { return dosDriveMapped(drive) ? drives[drive].root.c_str() : nullptr; }
+
+void dosResetFiles() {
+    for (DosHandle& h : handles) {
+        if (h.used) ::close(h.fd);
+        h = {false, -1};
+    }
+    for (Search& s : searches) {
+        s.used = false;
+        s.found.clear();
+    }
+    for (DosDrive& d : drives) d = {false, "", ""};
+    currentDrive = DOS_DRIVE_C;
+}
+
+bool dosHostPath(const char* dosPath, bool create, char* out, size_t outSize) {
+    std::string host;
+    if (!resolve(dosPath, create, &host)) return false;
+    if (host.size() + 1 > outSize) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(out, host.c_str(), host.size() + 1);
+    return true;
+}
+
+int dosHostDescriptor(int handle) {
+    DosHandle* h = handleOf(handle);
+    return h ? h->fd : -1;
+}
+
+int dosOpen(const char* path, int access) {
+    std::string host;
+    bool create = (access & DOS_O_CREAT) != 0;
+    if (!resolve(path, create, &host)) return -1;
+    int flags;
+    switch (access & DOS_O_ACCESS_MASK) {
+    case DOS_O_WRONLY: flags = O_WRONLY; break;
+    case DOS_O_RDWR: flags = O_RDWR; break;
+    default: flags = O_RDONLY; break;
+    }
+    if (access & DOS_O_APPEND) flags |= O_APPEND;
+    if (create) flags |= O_CREAT;
+    if (access & DOS_O_TRUNC) flags |= O_TRUNC;
+    if (access & DOS_O_EXCL) flags |= O_EXCL;
+    return openHost(host, flags, 0666);
+}
+
+int dosCreat(const char* path, int attributes) {
+    std::string host;
+    if (!resolve(path, true, &host)) return -1;
+    return openHost(host, O_RDWR | O_CREAT | O_TRUNC, (attributes & FA_RDONLY) ? 0444 : 0666);
+}
+
+int dosRead(int handle, void* buffer, unsigned count) {
+    DosHandle* h = handleOf(handle);
+    if (!h) return -1;
+    if (count > INT_MAX) count = INT_MAX;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::read(h->fd, static_cast<char*>(buffer) + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return done ? int(done) : -1;
+        }
+        if (n == 0) break;
+        done += size_t(n);
+    }
+    return int(done);
+}
+
+int dosWrite(int handle, const void* buffer, unsigned count) {
+    DosHandle* h = handleOf(handle);
+    if (!h) return -1;
+    if (count > INT_MAX) count = INT_MAX;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(h->fd, static_cast<const char*>(buffer) + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        done += size_t(n);
+    }
+    return int(done);
+}
+
+int32_t dosLseek(int handle, int32_t offset, int origin) {
+    DosHandle* h = handleOf(handle);
+    if (!h) return -1;
+    int whence = origin == DOS_SEEK_CUR ? SEEK_CUR : origin == DOS_SEEK_END ? SEEK_END : SEEK_SET;
+    if (origin < DOS_SEEK_SET || origin > DOS_SEEK_END) {
+        errno = EINVAL;
+        return -1;
+    }
+    off_t at = ::lseek(h->fd, offset, whence);
+    if (at < 0 || at > INT32_MAX) return -1;
+    return int32_t(at);
+}
+
+int32_t dosTell(int handle) { return dosLseek(handle, 0, DOS_SEEK_CUR); }
+
+int32_t dosFilelength(int handle) {
+    DosHandle* h = handleOf(handle);
+    if (!h) return -1;
+    struct stat st;
+    if (::fstat(h->fd, &st) != 0) return -1;
+    return st.st_size > INT32_MAX ? INT32_MAX : int32_t(st.st_size);
+}
+
+int dosEof(int handle) {
+    int32_t at = dosTell(handle);
+    int32_t length = dosFilelength(handle);
+    if (at < 0 || length < 0) return -1;
+    return at >= length ? 1 : 0;
+}
+
+int dosClose(int handle) {
+    DosHandle* h = handleOf(handle);
+    if (!h) return -1;
+    int r = ::close(h->fd);
+    *h = {false, -1};
+    return r == 0 ? 0 : -1;
+}
+
+int dosUnlink(const char* path) {
+    std::string host;
+    if (!resolve(path, false, &host)) return -1;
+    if (isDirectory(host)) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::unlink(host.c_str()) == 0 ? 0 : -1;
+}
+
+int dosRename(const char* oldPath, const char* newPath) {
+    std::string from, to;
+    int fromDrive, toDrive;
+    if (!resolve(oldPath, false, &from, &fromDrive) || !resolve(newPath, true, &to, &toDrive)) return -1;
+    if (fromDrive != toDrive) {
+        errno = EXDEV;
+        return -1;
+    }
+    // As in DOS, an existing file of the new name is not replaced. A change of case only
+    // (the same entry) is allowed.
+    struct stat a, b;
+    if (::stat(to.c_str(), &b) == 0) {
+        if (::stat(from.c_str(), &a) != 0 || a.st_ino != b.st_ino || a.st_dev != b.st_dev) {
+            errno = EACCES;
+            return -1;
+        }
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+int dosFindfirst(const char* pattern, FindRecord* record, int attributes) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!splitDosPath(pattern, true, &drive, &parts)) return -1;
+    std::string mask = "*.*";
+    if (!parts.empty()) {
+        mask = parts.back();
+        parts.pop_back();
+    }
+    std::string dir = drives[drive].root;
+    for (const std::string& p : parts) {
+        std::string hostName;
+        if (!findEntry(dir, p, &hostName)) {
+            errno = ENOENT;
+            return -1;
+        }
+        dir += "/" + hostName;
+    }
+    if (!isDirectory(dir)) {
+        errno = ENOENT;
+        return -1;
+    }
+    Search* slot = nullptr;
+    for (Search& s : searches)
+        if (!s.used) {
+            slot = &s;
+            break;
+        }
+    if (!slot) {  // reuse the oldest search
+        slot = &searches[0];
+        for (Search& s : searches)
+            if (s.id < slot->id) slot = &s;
+    }
+    slot->used = true;
+    slot->id = ++lastSearchId;
+    slot->found.clear();
+    slot->next = 0;
+
+    bool wantDirs = (attributes & FA_DIREC) != 0;
+    if (wantDirs && !parts.empty() && (mask == "*.*" || mask == "*" || mask == "." || mask == "..")) {
+        struct stat st;
+        if (::stat(dir.c_str(), &st) == 0) {
+            if (mask != "..") slot->found.push_back(recordOf(".", st));
+            if (mask != ".") slot->found.push_back(recordOf("..", st));
+        }
+    }
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string name = upperCase(e->d_name);
+            if (!isDosName(name, false) || !matchesPattern(name, mask)) continue;
+            struct stat st;
+            if (::stat((dir + "/" + e->d_name).c_str(), &st) != 0) continue;
+            if (S_ISDIR(st.st_mode) && !wantDirs) continue;
+            if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
+            slot->found.push_back(recordOf(name, st));
+        }
+        ::closedir(d);
+    }
+    return deliver(slot, record);
+}
+
+int dosFindnext(FindRecord* record) {
+    for (Search& s : searches)
+        if (s.used && s.id == record->searchId) return deliver(&s, record);
+    errno = ENOENT;
+    return -1;
+}
+
+static void copyPart(char* out, size_t size, const char* from, size_t length) {
+    if (!out) return;
+    if (length > size - 1) length = size - 1;
+    std::memcpy(out, from, length);
+    out[length] = 0;
+}
+
+int dosFnsplit(const char* path, char* drive, char* dir, char* name, char* ext) {
+    while (*path == ' ' || *path == '\t') path++;
+    int flags = 0;
+    const char* p = path;
+    if (p[0] && p[1] == ':') {
+        copyPart(drive, DOS_MAXDRIVE, p, 2);
+        flags |= FNSPLIT_DRIVE;
+        p += 2;
+    } else {
+        copyPart(drive, DOS_MAXDRIVE, p, 0);
+    }
+    const char* lastSep = nullptr;
+    for (const char* q = p; *q; q++)
+        if (isSeparator(*q)) lastSep = q;
+    const char* file = lastSep ? lastSep + 1 : p;
+    size_t dirLength = size_t(file - p);
+    // "." and ".." name directories, not files.
+    if (std::strcmp(file, ".") == 0 || std::strcmp(file, "..") == 0) dirLength += std::strlen(file);
+    copyPart(dir, DOS_MAXDIR, p, dirLength);
+    if (dirLength) flags |= FNSPLIT_DIRECTORY;
+    if (dirLength > size_t(file - p)) {
+        copyPart(name, DOS_MAXFILE, "", 0);
+        copyPart(ext, DOS_MAXEXT, "", 0);
+        return flags;
+    }
+    const char* dot = std::strrchr(file, '.');
+    size_t nameLength = dot ? size_t(dot - file) : std::strlen(file);
+    copyPart(name, DOS_MAXFILE, file, nameLength);
+    if (nameLength) flags |= FNSPLIT_FILENAME;
+    if (dot) {
+        copyPart(ext, DOS_MAXEXT, dot, std::strlen(dot));
+        flags |= FNSPLIT_EXTENSION;
+    } else {
+        copyPart(ext, DOS_MAXEXT, "", 0);
+    }
+    if (std::strpbrk(file, "*?")) flags |= FNSPLIT_WILDCARDS;
+    return flags;
+}
+
+int dosGetcurdir(int drive, char* buffer) {
+    int d = drive == 0 ? currentDrive : drive - 1;
+    if (!dosDriveMapped(d)) {
+        errno = EINVAL;
+        return -1;
+    }
+    copyPart(buffer, DOS_MAXDIR, drives[d].currentDir.c_str(), drives[d].currentDir.size());
+    return 0;
+}
+
+int dosGetdisk(void) { return currentDrive; }
+
+int dosSetdisk(int drive) {
+    if (dosDriveMapped(drive)) currentDrive = drive;
+    return DOS_DRIVE_COUNT;
+}
+
+int dosChdir(const char* path) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!splitDosPath(path, false, &drive, &parts)) return -1;
+    std::string host;
+    bool exists;
+    if (!hostPathOf(drive, parts, &host, &exists) || !exists || !isDirectory(host)) {
+        errno = ENOENT;
+        return -1;
+    }
+    std::string dos;
+    for (const std::string& p : parts) dos += (dos.empty() ? "" : "\\") + p;
+    if (dos.size() >= size_t(DOS_MAXDIR)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    drives[drive].currentDir = dos;
+    return 0;
+}
+
+int dosCreateTemp(char* directory) {
+    std::string dir = directory;
+    std::string base = dir;
+    if (!base.empty() && !isSeparator(base.back()) && base.back() != ':') base += "\\";
+    for (int attempt = 0; attempt < 100; attempt++) {
+        unsigned stamp = (unsigned(::getpid()) * 2654435761u + (++tempCounter) * 40503u + unsigned(std::time(nullptr))) & 0xFFFFFFu;
+        char name[13];
+        std::snprintf(name, sizeof name, "TQ%06X.$$$", stamp);
+        std::string dosPath = base + name;
+        std::string host;
+        if (!resolve(dosPath.c_str(), true, &host)) return -1;
+        int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        int handle = newHandle(fd);
+        if (handle < 0) {
+            ::unlink(host.c_str());
+            return -1;
+        }
+        std::memcpy(directory, dosPath.c_str(), dosPath.size() + 1);
+        return handle;
+    }
+    errno = EEXIST;
+    return -1;
+}

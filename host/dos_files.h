@@ -1,0 +1,46 @@
+// The DOS file system that modules see: drive letters mapped to host directories, names
+// matched case-insensitively, new names created in upper case, and every path kept inside
+// its drive's root.
+#pragma once
+#include <cstddef>
+
+#include "module/dos_types.h"
+
+constexpr int DOS_DRIVE_C = 2;
+constexpr int DOS_FIRST_HANDLE = 5;
+constexpr int DOS_HANDLE_COUNT = 40;
+
+// Maps a drive (0 = A) to an existing host directory; its current directory becomes the root.
+bool dosMapDrive(int drive, const char* hostDirectory);
+bool dosDriveMapped(int drive);
+const char* dosDriveRoot(int drive);
+// Closes every handle, ends every search and forgets every mapping; drive C becomes current.
+void dosResetFiles();
+
+// The host path of a DOS path. `create`: the last part may be missing and is then named in
+// upper case. Returns false with errno set when the path is malformed, leaves its drive's root
+// or (without `create`) does not exist.
+bool dosHostPath(const char* dosPath, bool create, char* out, size_t outSize);
+// The host descriptor behind a DOS handle, or -1.
+int dosHostDescriptor(int handle);
+
+// The run-time routines of the service table.
+int dosOpen(const char* path, int access);
+int dosCreat(const char* path, int attributes);
+int dosRead(int handle, void* buffer, unsigned count);
+int dosWrite(int handle, const void* buffer, unsigned count);
+int32_t dosLseek(int handle, int32_t offset, int origin);
+int32_t dosTell(int handle);
+int dosEof(int handle);
+int32_t dosFilelength(int handle);
+int dosClose(int handle);
+int dosUnlink(const char* path);
+int dosRename(const char* oldPath, const char* newPath);
+int dosFindfirst(const char* pattern, FindRecord* record, int attributes);
+int dosFindnext(FindRecord* record);
+int dosFnsplit(const char* path, char* drive, char* dir, char* name, char* ext);
+int dosGetcurdir(int drive, char* buffer);
+int dosGetdisk(void);
+int dosSetdisk(int drive);
+int dosChdir(const char* path);
+int dosCreateTemp(char* directory);

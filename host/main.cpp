@@ -1,0 +1,20 @@
+// tq: the host program. It maps the data drive, loads the modules and runs them.
+#include <cstdio>
+#include <string>
+
+#include "host/command_line.h"
+#include "host/host_app.h"
+
+int main(int argc, char** argv) {
+    HostSettings settings;
+    std::string error;
+    if (!parseCommandLine(argc, argv, &settings, &error)) {
+        std::fprintf(stderr, "tq: %s\n%s", error.c_str(), TQ_USAGE);
+        return TQ_EXIT_USAGE;
+    }
+    if (settings.help) {
+        std::fputs(TQ_USAGE, stdout);
+        return TQ_EXIT_OK;
+    }
+    return runHost(settings, argv[0]);
+}

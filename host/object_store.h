@@ -1,0 +1,23 @@
+// The host's lists of loaded objects, sets and portfolios, and the services that create,
+// find and delete them and their parts. Names are compared without regard to case.
+#pragma once
+#include "module/records.h"
+
+ObjectRecord* hostCreateObject(const char* name);
+ObjectRecord* hostFindObject(const char* name);
+void hostDeleteObject(ObjectRecord* object);
+int hostAddDateLabel(ObjectRecord* object, PackedDate date, const char* text);
+void hostDeleteDateLabel(ObjectRecord* object, PackedDate date);
+ObjectSet* hostCreateSet(const char* name, int singleObject);
+ObjectSet* hostFindSet(const char* name);
+void hostDeleteSet(ObjectSet* set);
+SetElement* hostAddSetElement(ObjectSet* set, const void* reserved, const char* name);
+SetElement* hostFindSetElement(ObjectSet* set, const char* name);
+void hostDeleteSetElement(ObjectSet* set, SetElement* element);
+Portfolio* hostCreatePortfolio(void);
+Portfolio* hostFindPortfolio(const char* name);
+void hostDeletePortfolio(Portfolio* portfolio);
+Transaction* hostCreateTransaction(Portfolio* portfolio, Transaction* before);
+void hostDeleteTransaction(Portfolio* portfolio, Transaction* transaction);
+// Frees every object, set and portfolio (at the end of the run).
+void hostFreeAllRecords();

@@ -1,0 +1,120 @@
+#include <cstring>
+#include <string>
+
+#include "host_fixture.h"
+
+using ObjectStore = HostFixture;
+
+TEST_F(ObjectStore, ObjectsAreFoundByNameInLoadOrder) {
+    ObjectRecord* a = s->create_object("aex");
+    ObjectRecord* b = s->create_object("PHILIPS");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(a->name, "AEX");
+    EXPECT_EQ(hb->objectList, a);
+    EXPECT_EQ(a->next, b);
+    EXPECT_EQ(s->find_object("AEX"), a);
+    EXPECT_EQ(s->find_object("Philips"), b);
+    EXPECT_EQ(s->find_object("SHELL"), nullptr);
+    for (const char* bad : {"", "TOOLONGNAME", "..", "A\\B", "C:X"}) EXPECT_EQ(s->create_object(bad), nullptr) << bad;
+    s->delete_object(a);
+    EXPECT_EQ(hb->objectList, b);
+    EXPECT_EQ(s->find_object("AEX"), nullptr);
+}
+
+TEST_F(ObjectStore, DeleteObjectFreesWhatItOwnsAndUnlinksElements) {
+    ObjectRecord* o = s->create_object("AEX");
+    o->prices = static_cast<Price*>(s->alloc_far(4 * 100, 1));
+    o->dayCount = 100;
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 1, 3), "ex-dividend"), 0);
+    ObjectSet* set = s->create_set("INDEX", 0);
+    SetElement* e = s->add_set_element(set, nullptr, "aex");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->object, o);
+    s->delete_object(o);
+    EXPECT_EQ(e->object, nullptr);  // no link to freed memory stays behind
+    EXPECT_EQ(set->elementCount, 1);
+}
+
+TEST_F(ObjectStore, DateLabelsStayInDateOrderAndAreReplaced) {
+    ObjectRecord* o = s->create_object("AEX");
+    ASSERT_NE(o, nullptr);
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 3, 1), "march"), 0);
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 1, 2), "january"), 0);
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 2, 1), "february"), 0);
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 2, 1), "a text longer than twenty"), 0);
+    std::string order;
+    for (DateLabel* l = o->labels; l; l = l->next) order += std::string(l->text) + ";";
+    EXPECT_EQ(order, "january;a text longer than t;march;");
+    s->delete_date_label(o, packDate(1995, 1, 2));
+    s->delete_date_label(o, packDate(1999, 1, 1));  // none: nothing happens
+    EXPECT_STREQ(o->labels->text, "a text longer than t");  // 20 characters kept
+    setAllocationFailure(1);
+    EXPECT_EQ(s->add_date_label(o, packDate(1996, 1, 1), "x"), 0);
+    EXPECT_NE(s->add_date_label(o, packDate(1995, 3, 1), "replaced"), 0);  // a replacement needs no memory
+}
+
+TEST_F(ObjectStore, SetsAndTheirElements) {
+    ObjectSet* single = s->create_set("AEX", 1);
+    ObjectSet* set = s->create_set("banks", 0);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(single->singleObject, 1);
+    EXPECT_STREQ(set->name, "BANKS");
+    EXPECT_EQ(s->find_set("Banks"), set);
+    SetElement* abn = s->add_set_element(set, nullptr, "ABN");
+    SetElement* ing = s->add_set_element(set, nullptr, "ING");
+    EXPECT_EQ(set->elements, abn);
+    EXPECT_EQ(abn->next, ing);
+    EXPECT_EQ(set->elementCount, 2);
+    EXPECT_EQ(abn->object, nullptr);
+    EXPECT_EQ(s->find_set_element(set, "ing"), ing);
+    s->delete_set_element(set, abn);
+    EXPECT_EQ(set->elements, ing);
+    EXPECT_EQ(set->elementCount, 1);
+    s->delete_set_element(set, abn);  // no longer an element: nothing happens
+    EXPECT_EQ(set->elementCount, 1);
+    s->delete_set(single);
+    EXPECT_EQ(hb->setList, set);
+    s->delete_set(set);
+    EXPECT_EQ(hb->setList, nullptr);
+}
+
+TEST_F(ObjectStore, PortfoliosCountTheirTransactions) {
+    Portfolio* p = s->create_portfolio();
+    ASSERT_NE(p, nullptr);
+    std::strcpy(p->name, "MINE");
+    EXPECT_EQ(s->find_portfolio("mine"), p);
+    Transaction* first = s->create_transaction(p, nullptr);
+    Transaction* last = s->create_transaction(p, nullptr);
+    Transaction* middle = s->create_transaction(p, last);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(p->transactions, first);
+    EXPECT_EQ(first->next, middle);
+    EXPECT_EQ(middle->next, last);
+    EXPECT_EQ(p->transactionCount, 3);
+    Transaction stranger{};
+    EXPECT_EQ(s->create_transaction(p, &stranger), nullptr);
+    EXPECT_EQ(p->transactionCount, 3);
+
+    TransactionData data{};
+    data.event = EVENT_BUY;
+    std::strcpy(data.object, "AEX");
+    data.items = 10;
+    data.price = 12.5L;
+    data.value = 125;
+    data.date = packDate(1995, 1, 3);
+    writeTransaction(middle, data);
+    EXPECT_EQ(middle->event, EVENT_BUY);
+    EXPECT_STREQ(middle->object, "AEX");
+    EXPECT_EQ(transactionDate(middle), packDate(1995, 1, 3));
+    TransactionData back{};
+    readTransaction(middle, &back);
+    EXPECT_EQ(back.price, 12.5L);
+    EXPECT_EQ(middle->next, last);  // the link behind the 42 bytes is untouched
+
+    s->delete_transaction(p, middle);
+    EXPECT_EQ(first->next, last);
+    EXPECT_EQ(p->transactionCount, 2);
+    s->delete_portfolio(p);
+    EXPECT_EQ(hb->portfolioList, nullptr);
+}
