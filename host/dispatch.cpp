@@ -1,5 +1,6 @@
 #include "host/dispatch.h"
 
+#include "host/config_file.h"
 #include "host/configuration.h"
 #include "host/host_state.h"
 #include "host/input_services.h"
@@ -46,7 +47,7 @@ void hostCommand(HostRun* run, uint8_t code) {
     case CMD_CLOSE_WINDOW: hostCloseWindow(windowOfCurrentRecord(hb)); break;
     case CMD_CLOSE: hostCloseWindow(activeWindow(hb)); break;
     case CMD_NEXT_WINDOW: hostNextWindow(); break;
-    case CMD_SAVE_OPTIONS: hostSaveConfiguration(); break;
+    case CMD_SAVE_OPTIONS: hostSaveOptions(hb); break;
     case CMD_RTPP_ENABLED: run->rtppEnabled = !run->rtppEnabled; break;
     case CMD_TOOLBOX:
         if (WindowRecord* w = activeWindow(hb)) {

@@ -1,5 +1,6 @@
 #include "host/services_table.h"
 
+#include "host/config_file.h"
 #include "host/configuration.h"
 #include "host/date_services.h"
 #include "host/device_services.h"
@@ -98,7 +99,7 @@ void fillHostServices(HostServices* s) {
     s->math_error = hostMathError;
     s->list_sort = hostListSort;
     s->toggle_end_mode = hostToggleEndMode;
-    s->save_configuration = hostSaveConfiguration;
+    s->save_configuration = hostSaveConfigurationFile;
 
     s->point_in_window = hostPointInWindow;
     s->last_click_in = hostLastClickIn;

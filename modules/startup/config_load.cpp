@@ -1,0 +1,51 @@
+#include "startup/config_load.h"
+
+#include "startup/startup_messages.h"
+
+namespace {
+
+constexpr int PATH_SHOWN = 30;  // the path in the not-found box is shortened to this many characters
+constexpr int FIT_PATH = 3;
+
+// Reads the whole file into `record` only when it is exactly a current configuration file.
+ConfigLoadResult readFile(HostBlock* hb, int handle, ConfigRecord* record) {
+    const HostServices& s = hb->services;
+    uint8_t leadIn[CONFIG_FILE_LEAD_IN_SIZE];
+    uint8_t version[CONFIG_FILE_VERSION_SIZE];
+    if (s.read(handle, leadIn, sizeof leadIn) != int(sizeof leadIn)) return CONFIG_INCOMPATIBLE;
+    if (s.read(handle, version, sizeof version) != int(sizeof version)) return CONFIG_INCOMPATIBLE;
+    if (s.memcmp(version, HOST_VERSION, CONFIG_FILE_VERSION_SIZE) != 0) return CONFIG_INCOMPATIBLE;
+    if (s.filelength(handle) != int32_t(CONFIG_FILE_SIZE)) return CONFIG_INCOMPATIBLE;
+    if (s.read(handle, record->bytes, CONFIG_RECORD_SIZE) != int(CONFIG_RECORD_SIZE)) return CONFIG_INCOMPATIBLE;
+    return CONFIG_LOADED;
+}
+
+// The box that offers to save the defaults; saves them when the user asks.
+void offerSaveDefaults(HostBlock* hb, const char* line1, const char* line2, const char* line3) {
+    const HostServices& s = hb->services;
+    int chosen = s.message_box(TITLE_MESSAGE, line1, line2, line3, "", "", BUTTON_SAVE_DEFAULTS, BUTTON_OK, 1);
+    // The host's save service reports its own failures.
+    if (chosen == SAVE_DEFAULTS_PLACE) s.save_configuration();
+}
+
+}  // namespace
+
+ConfigLoadResult loadConfiguration(HostBlock* hb) {
+    const HostServices& s = hb->services;
+    int handle = s.open(hb->configFilePath, DOS_O_RDONLY | DOS_O_BINARY);
+    if (handle < 0) {
+        char shown[PATH_SHOWN + 1];
+        s.fit_text(hb->configFilePath, FIT_PATH, PATH_SHOWN, shown);
+        offerSaveDefaults(hb, MSG_CONFIG_NOT_FOUND, shown, MSG_FACTORY_DEFAULTS);
+        return CONFIG_NOT_FOUND;
+    }
+    ConfigRecord record;
+    ConfigLoadResult result = readFile(hb, handle, &record);
+    s.close(handle);
+    if (result != CONFIG_LOADED) {
+        offerSaveDefaults(hb, MSG_CONFIG_INCOMPATIBLE, MSG_CONFIG_OTHER_VERSION, "");
+        return result;
+    }
+    s.memcpy(hb->config.bytes, record.bytes, CONFIG_RECORD_SIZE);
+    return CONFIG_LOADED;
+}

@@ -1,0 +1,13 @@
+// Loading the configuration file over the factory defaults.
+#pragma once
+#include "module/host_block.h"
+
+enum ConfigLoadResult {
+    CONFIG_LOADED,        // the record was read over the defaults
+    CONFIG_NOT_FOUND,     // no file: the defaults stay
+    CONFIG_INCOMPATIBLE,  // another version or a wrong length: the defaults stay, nothing of the file is used
+};
+
+// Reads the configuration file named in the host block. When it is missing or incompatible
+// the user is told so and may have the defaults saved at once.
+ConfigLoadResult loadConfiguration(HostBlock* hb);

@@ -1,0 +1,133 @@
+#include "startup/log_trim.h"
+
+#include "module/path_helpers.h"
+#include "startup/startup_messages.h"
+
+namespace {
+
+constexpr int32_t RECORDS_PER_CHUNK = 64;
+constexpr int BOX_MARGIN_CHARS = 3;
+constexpr int BOX_LINES = 3;
+constexpr int COLOR_BLACK = 0;
+constexpr int COLOR_LIGHT_GRAY = 7;
+constexpr int ALIGN_CENTRE = 0;
+constexpr int ALIGN_LEFT = 1;
+
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// The centred "please wait" box, with the screen under it saved.
+Box showTrimBox(HostBlock* hb) {
+    const HostServices& s = hb->services;
+    int width = (int(s.strlen(MSG_TRIMMING_LOG)) + 2 * BOX_MARGIN_CHARS) * hb->charWidth;
+    int lineHeight = hb->charHeight + hb->lineSpacing;
+    int height = BOX_LINES * lineHeight;
+    int screenWidth = hb->screenMaxX + 1, screenHeight = hb->screenMaxY + 1;
+    Box b{(screenWidth - width) / 2, (screenHeight - height) / 2, 0, 0};
+    b.x2 = b.x1 + width - 1;
+    b.y2 = b.y1 + height - 1;
+    s.save_restore_area(b.x1, b.y1, b.x2, b.y2, 1);
+    s.set_fill_color(COLOR_LIGHT_GRAY);
+    s.fill_rectangle(b.x1, b.y1, b.x2, b.y2);
+    s.set_color(COLOR_BLACK);
+    s.draw_rectangle(b.x1, b.y1, b.x2, b.y2);
+    s.set_text_align(ALIGN_CENTRE);
+    s.draw_text((b.x1 + b.x2) / 2, b.y1 + lineHeight, MSG_TRIMMING_LOG);
+    s.set_text_align(ALIGN_LEFT);
+    s.progress_begin();
+    return b;
+}
+
+void closeTrimBox(HostBlock* hb, const Box& b) {
+    hb->services.progress_end();
+    hb->services.save_restore_area(b.x1, b.y1, b.x2, b.y2, 0);
+}
+
+// Copies `records` records from the current position of `in` to `out`; false unless every
+// byte was read and written.
+bool copyRecords(HostBlock* hb, int in, int out, int32_t records) {
+    const HostServices& s = hb->services;
+    uint8_t chunk[RECORDS_PER_CHUNK * CAPTURE_LOG_RECORD_SIZE];
+    for (int32_t done = 0; done < records;) {
+        int32_t n = records - done < RECORDS_PER_CHUNK ? records - done : RECORDS_PER_CHUNK;
+        unsigned bytes = unsigned(n * CAPTURE_LOG_RECORD_SIZE);
+        if (s.read(in, chunk, bytes) != int(bytes) || s.write(out, chunk, bytes) != int(bytes)) return false;
+        done += n;
+        s.progress_step(uint32_t(done), uint32_t(records));
+    }
+    return true;
+}
+
+// Writes the last `keep` records of the open log to a new temporary file in the log
+// directory, named in `tempPath`. The file is complete and closed when this returns true.
+bool writeTrimmedCopy(HostBlock* hb, int log, int32_t count, int32_t keep, char tempPath[DOS_MAXPATH]) {
+    const HostServices& s = hb->services;
+    // A path field, a backslash and a new 12-character name always fit.
+    copyConfigLogDirectory(hb->config, tempPath);
+    int out = s.create_temp(tempPath);
+    if (out < 0) {
+        tempPath[0] = 0;
+        return false;
+    }
+    int32_t from = (count - keep) * CAPTURE_LOG_RECORD_SIZE;
+    bool ok = s.lseek(log, from, DOS_SEEK_SET) == from && copyRecords(hb, log, out, keep) &&
+              s.filelength(out) == keep * CAPTURE_LOG_RECORD_SIZE;
+    if (s.close(out) != 0) ok = false;
+    if (!ok) s.unlink(tempPath);
+    return ok;
+}
+
+// Puts the new log in place of the old one. Where the host's rename replaces a file in one
+// step this is that step; otherwise the old log is deleted first.
+LogTrimResult replaceLog(HostBlock* hb, const char* tempPath, const char* logPath) {
+    const HostServices& s = hb->services;
+    if (s.rename(tempPath, logPath) == 0) return LOG_TRIMMED;
+    if (s.unlink(logPath) != 0) {
+        s.unlink(tempPath);
+        return LOG_TRIM_FAILED;
+    }
+    return s.rename(tempPath, logPath) == 0 ? LOG_TRIMMED : LOG_TRIM_NOT_RENAMED;
+}
+
+}  // namespace
+
+void captureLogPath(HostBlock* hb, char* out, size_t outSize) {
+    char directory[CONFIG_PATH_SIZE];
+    copyConfigLogDirectory(hb->config, directory);
+    joinPath(out, outSize, directory, CAPTURE_LOG_NAME, "");
+}
+
+LogTrimResult trimCaptureLog(HostBlock* hb) {
+    const HostServices& s = hb->services;
+    if (!configTrimLogAtStart(hb->config)) return LOG_TRIM_OFF;
+    char logPath[DOS_MAXPATH];
+    captureLogPath(hb, logPath, sizeof logPath);
+    int token = s.file_busy_begin(logPath);
+    if (token < 0) return LOG_TRIM_BUSY;
+
+    LogTrimResult result = LOG_TRIM_NO_LOG;
+    int log = s.open(logPath, DOS_O_RDONLY | DOS_O_BINARY);
+    if (log >= 0) {
+        int32_t length = s.filelength(log);
+        int32_t count = length > 0 ? length / CAPTURE_LOG_RECORD_SIZE : 0;
+        int32_t keep = configLogKeepLines(hb->config);
+        result = LOG_TRIM_NOT_NEEDED;
+        if (count > keep) {
+            Box box = showTrimBox(hb);
+            char tempPath[DOS_MAXPATH];
+            bool written = writeTrimmedCopy(hb, log, count, keep, tempPath);
+            s.close(log);
+            log = -1;
+            result = written ? replaceLog(hb, tempPath, logPath) : LOG_TRIM_FAILED;
+            closeTrimBox(hb, box);
+            if (result == LOG_TRIM_FAILED)
+                s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, logPath, MSG_LOG_UNCHANGED, "", "", "", BUTTON_OK, 1);
+            else if (result == LOG_TRIM_NOT_RENAMED)
+                s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, MSG_TRIMMED_LOG_KEPT_AS, tempPath, "", "", "", BUTTON_OK, 1);
+        }
+        if (log >= 0) s.close(log);
+    }
+    s.file_busy_end(token);
+    return result;
+}

@@ -1,0 +1,25 @@
+// Trimming the price-capture log at start-up to its last configured number of records.
+#pragma once
+#include <cstdint>
+
+#include "module/host_block.h"
+
+constexpr char CAPTURE_LOG_NAME[] = "TQRTPP.LOG";
+constexpr int32_t CAPTURE_LOG_RECORD_SIZE = 75;
+
+enum LogTrimResult {
+    LOG_TRIM_OFF,         // trimming is switched off
+    LOG_TRIM_BUSY,        // the file-busy bit could not be had
+    LOG_TRIM_NO_LOG,      // there is no log to trim
+    LOG_TRIM_NOT_NEEDED,  // no more whole records than are to be kept
+    LOG_TRIMMED,          // the log holds exactly the last records now
+    LOG_TRIM_FAILED,      // nothing could be done; the old log is untouched
+    LOG_TRIM_NOT_RENAMED, // the old log is gone; the new one is kept under its temporary name
+};
+
+// The log's path: the log directory joined with the log's name.
+void captureLogPath(HostBlock* hb, char* out, size_t outSize);
+// Keeps only the last "lines to keep" whole records of the log when trimming is on. The new
+// log is written completely to a temporary file in the log directory before it replaces the
+// old one; a partial record at the end of the old log is dropped.
+LogTrimResult trimCaptureLog(HostBlock* hb);
