@@ -1,0 +1,13 @@
+// iou2tqo: merges IOU quote files into Tesqua object files.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "run.h"
+
+int main(int argc, char** argv) {
+    // Redirected output is written in large blocks; a terminal sees the progress at once.
+    static char buffer[1 << 16];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    return runIou2tqo(argc, argv, stdout, stderr);
+}

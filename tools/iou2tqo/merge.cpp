@@ -1,0 +1,228 @@
+#include "merge.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "objfile/atomic_file.h"
+#include "objfile/byte_order.h"
+#include "objfile/object_file.h"
+#include "quote_price.h"
+
+namespace {
+
+bool readAll(int fd, void* buf, size_t size, uint64_t offset) {
+    uint8_t* p = static_cast<uint8_t*>(buf);
+    while (size) {
+        ssize_t r = pread(fd, p, size, off_t(offset));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        size -= size_t(r);
+        offset += uint64_t(r);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void* buf, size_t size, uint64_t offset) {
+    const uint8_t* p = static_cast<const uint8_t*>(buf);
+    while (size) {
+        ssize_t w = pwrite(fd, p, size, off_t(offset));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        size -= size_t(w);
+        offset += uint64_t(w);
+    }
+    return true;
+}
+
+// What a merge needs of an object file, read with one seek and, for most files, one read of
+// everything before the prices.
+struct ObjectHead {
+    ObjectFileHeader header;
+    uint64_t fileLength;
+    uint32_t priceCount;
+    uint8_t precisionBits;  // from the info block
+    const uint8_t* labelArea;
+    size_t labelAreaSize;
+    uint8_t first[1024];
+    std::vector<uint8_t> more;  // the prefix when it does not fit in `first`
+};
+
+// True when the label records end with the 0 byte inside the label area. Only the first
+// byte of each record is looked at, which is all a price merge needs; the records themselves
+// are decoded only when a label is merged.
+bool hasLabelEnd(const uint8_t* area, size_t size, int labelTextSize) {
+    size_t record = size_t(labelTextSize) + 3;
+    for (size_t off = 0; off < size; off += record) {
+        if (area[off] == 0) return true;
+        if (size - off < record) return false;
+    }
+    return false;
+}
+
+// Room for a label on every day of the calendar with the largest label records, and more:
+// a price offset beyond it cannot be right.
+constexpr uint32_t PREFIX_MAX = 16u << 20;
+
+ObjectFileStatus readHead(int fd, ObjectHead* out) {
+    // The length from the end position: cheaper than fstat, and it fails on pipes.
+    off_t end = lseek(fd, 0, SEEK_END);
+    if (end < 0) return OBJECT_TRUNCATED;
+    uint64_t length = uint64_t(end);
+    size_t got = length < sizeof out->first ? size_t(length) : sizeof out->first;
+    if (!readAll(fd, out->first, got, 0)) return OBJECT_TRUNCATED;
+    ObjectFileStatus status = decodeObjectHeader(out->first, got, length, &out->header);
+    if (status != OBJECT_OK) return status;
+    const ObjectFileHeader& h = out->header;
+    if (h.priceOffset > PREFIX_MAX) return OBJECT_BAD_LAYOUT;
+    const uint8_t* prefix = out->first;
+    if (h.priceOffset > got) {
+        out->more.resize(h.priceOffset);
+        std::memcpy(out->more.data(), out->first, got);
+        if (!readAll(fd, out->more.data() + got, h.priceOffset - got, got)) return OBJECT_TRUNCATED;
+        prefix = out->more.data();
+    }
+    out->fileLength = length;
+    out->priceCount = objectPriceCount(h, length);
+    out->precisionBits = prefix[OBJECT_HEADER_SIZE + OBJECT_INFO_PRECISION_OFFSET];
+    size_t labelsAt = OBJECT_HEADER_SIZE + h.infoSize;
+    out->labelArea = prefix + labelsAt;
+    out->labelAreaSize = h.priceOffset - labelsAt;
+    if (!hasLabelEnd(out->labelArea, out->labelAreaSize, h.labelTextSize)) return OBJECT_NO_LABEL_END;
+    return OBJECT_OK;
+}
+
+// The N/A days of a gap and the price, for one write. A gap never exceeds the calendar.
+uint8_t appendBuffer[size_t(CALENDAR_DAYS) * 4];
+
+// Fills `out` with (count - 1) PRICE_NA and the price; returns the byte count.
+size_t fillAppend(uint8_t* out, uint32_t count, Price price) {
+    for (uint32_t i = 0; i + 1 < count; i++) writeLe32(out + 4 * size_t(i), PRICE_NA);
+    writeLe32(out + 4 * size_t(count - 1), price);
+    return size_t(count) * 4;
+}
+
+// A price alone: overwrite the day's slot, or append the gap and the price in one write.
+// A failed append is cut back to the old length, so no partial price stays behind.
+MergeResult writePrice(int fd, const ObjectHead& head, uint32_t k, Price price) {
+    uint64_t priceAt = head.header.priceOffset;
+    if (k < head.priceCount) {
+        uint8_t b[4];
+        writeLe32(b, price);
+        return writeAll(fd, b, 4, priceAt + uint64_t(k) * 4) ? MERGE_OK : MERGE_WRITE_ERROR;
+    }
+    size_t bytes = fillAppend(appendBuffer, k - head.priceCount + 1, price);
+    if (writeAll(fd, appendBuffer, bytes, priceAt + uint64_t(head.priceCount) * 4)) return MERGE_OK;
+    int e = errno;
+    while (ftruncate(fd, off_t(head.fileLength)) != 0 && errno == EINTR) {
+    }
+    errno = e;
+    return MERGE_WRITE_ERROR;
+}
+
+// The label of the day is inserted among the labels in date order, or replaces the label of
+// that day; the new file also carries the price. It is written beside the old one and
+// renamed over it (over the target of a symbolic link, not the link).
+MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, uint32_t k, Price price,
+                             PackedDate day, const char* label, size_t labelLength) {
+    const ObjectFileHeader& h = head.header;
+    const size_t textBytes = size_t(h.labelTextSize) + 1;
+    const size_t record = textBytes + 2;
+    const size_t labelsAt = OBJECT_HEADER_SIZE + h.infoSize;
+
+    // The first label on or after the day.
+    size_t at = 0;
+    bool replace = false;
+    for (;; at += record) {
+        DateLabelEntry e;
+        LabelStep step = decodeDateLabel(head.labelArea, head.labelAreaSize, at, h.labelTextSize, &e);
+        if (step == LABEL_MALFORMED) return MERGE_NOT_OBJECT_FILE;
+        if (step == LABEL_END) break;
+        if (e.date >= day) {
+            replace = e.date == day;
+            break;
+        }
+    }
+    size_t grow = replace ? 0 : record;
+    if (uint64_t(h.priceOffset) + grow > UINT32_MAX) return MERGE_NOT_OBJECT_FILE;
+    const uint64_t oldLength = head.fileLength;
+    const uint32_t newOffset = uint32_t(h.priceOffset + grow);
+    const uint32_t n = head.priceCount;
+    // Prices written beyond the old ones replace any stray bytes after the last whole price.
+    uint64_t newLength = k < n ? oldLength + grow : uint64_t(newOffset) + (uint64_t(k) + 1) * 4;
+    if (oldLength > SIZE_MAX / 2 || newLength > SIZE_MAX / 2) return MERGE_NO_MEMORY;
+
+    uint8_t* old = static_cast<uint8_t*>(std::malloc(oldLength ? size_t(oldLength) : 1));
+    uint8_t* out = static_cast<uint8_t*>(std::malloc(size_t(newLength)));
+    if (!old || !out) {
+        std::free(old);
+        std::free(out);
+        return MERGE_NO_MEMORY;
+    }
+    MergeResult result = MERGE_OK;
+    if (!readAll(fd, old, size_t(oldLength), 0)) {
+        result = MERGE_READ_ERROR;
+    } else {
+        size_t split = labelsAt + at;
+        std::memcpy(out, old, split);
+        writeFixedText(out + split, "", textBytes);
+        std::memcpy(out + split, label, labelLength < textBytes - 1 ? labelLength : textBytes - 1);
+        writeLe16(out + split + textBytes, day);
+        size_t from = split + (replace ? record : 0);
+        uint64_t keep = k < n ? oldLength : uint64_t(h.priceOffset) + uint64_t(n) * 4;
+        std::memcpy(out + split + record, old + from, size_t(keep - from));
+        writeLe32(out + 12, newOffset);
+        if (k < n)
+            writeLe32(out + newOffset + size_t(k) * 4, price);
+        else
+            fillAppend(out + newOffset + size_t(n) * 4, k - n + 1, price);
+
+        char target[PATH_MAX];
+        struct stat st;
+        const char* finalPath = path;
+        if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode) && realpath(path, target)) finalPath = target;
+        if (!writeFileAtomically(finalPath, out, size_t(newLength))) result = MERGE_WRITE_ERROR;
+    }
+    std::free(old);
+    std::free(out);
+    return result;
+}
+
+// Checks the version when the head could not be read: a newer version is told apart from
+// a damaged file.
+MergeResult headFailure(int fd, ObjectFileStatus status) {
+    if (status == OBJECT_NOT_OBJECT_FILE) return MERGE_NOT_OBJECT_FILE;
+    uint8_t start[8];
+    if (readAll(fd, start, sizeof start, 0) && std::memcmp(start, "TQO", 3) == 0 &&
+        std::memcmp(start + 3, OBJECT_VERSION_CURRENT, 5) > 0)
+        return MERGE_UNSUPPORTED_VERSION;
+    return MERGE_NOT_OBJECT_FILE;
+}
+
+}  // namespace
+
+MergeResult mergeQuote(int fd, const char* path, const QuoteInput& quote) {
+    ObjectHead head;
+    ObjectFileStatus status = readHead(fd, &head);
+    if (status != OBJECT_OK) return headFailure(fd, status);
+    if (std::memcmp(head.header.versionText, OBJECT_VERSION_CURRENT, 5) > 0) return MERGE_UNSUPPORTED_VERSION;
+
+    // A first date that is no trading day stands for the trading day before it.
+    CalendarPos firstPos = calendarPosOnOrBefore(head.header.firstDate);
+    if (firstPos == NO_POSITION || uint64_t(firstPos) + head.priceCount > uint64_t(CALENDAR_DAYS))
+        return MERGE_NOT_OBJECT_FILE;
+    if (quote.pos < firstPos) return MERGE_BEFORE_FIRST_DATE;
+    uint32_t k = uint32_t(quote.pos - firstPos);
+
+    Price price;
+    if (!quotePrice(quote.price, quote.priceLength, head.precisionBits, &price)) return MERGE_INVALID_PRICE;
+    if (quote.labelLength == 0) return writePrice(fd, head, k, price);
+    return rebuildWithLabel(fd, path, head, k, price, calendarDate(quote.pos), quote.label, quote.labelLength);
+}

@@ -1,0 +1,36 @@
+#include "quote_price.h"
+
+#include <cstring>
+
+#include "iou_file.h"
+
+namespace {
+
+bool contains(const char* text, size_t length, const char* part) {
+    size_t n = std::strlen(part);
+    for (size_t i = 0; i + n <= length; i++)
+        if (std::memcmp(text + i, part, n) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool quotePrice(const char* text, size_t length, int precisionBits, Price* out) {
+    if (contains(text, length, "N/T")) {
+        *out = PRICE_NT;
+        return true;
+    }
+    if (contains(text, length, "N/A")) {
+        *out = PRICE_NA;
+        return true;
+    }
+    if (contains(text, length, "-")) {
+        *out = PRICE_EMPTY;
+        return true;
+    }
+    if (length > IOU_LINE_MAX) return false;
+    char number[IOU_LINE_MAX + 1];
+    std::memcpy(number, text, length);
+    number[length] = 0;
+    return parsePrice(number, precisionBits, out) == 0;
+}

@@ -1,0 +1,266 @@
+#include "run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "iou_file.h"
+#include "iou_search.h"
+#include "merge.h"
+#include "objfile/file_lock.h"
+
+namespace {
+
+const char BANNER[] = "IOU2TQO 1.21, IOU file merger for Tesqua object files.\n";
+const char USAGE[] = "Usage: IOU2TQO <IOUfile(s)> [/D=<TQOdirectory>] [/S]\n";
+
+void beep(RunState* s) {
+    std::fputc('\a', s->beeps);
+    std::fflush(s->beeps);
+}
+
+void beepUnlessSilent(RunState* s) {
+    if (!s->options.silent) beep(s);
+}
+
+// Reads a whole IOU file into a malloc'd buffer; false on a read error or a file too large.
+bool readIouFile(int fd, char** data, size_t* size, bool* tooLarge) {
+    *data = nullptr;
+    *size = 0;
+    *tooLarge = false;
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    if (uint64_t(st.st_size) > IOU_FILE_MAX) {
+        *tooLarge = true;
+        return false;
+    }
+    size_t capacity = size_t(st.st_size) + 1;
+    char* buf = static_cast<char*>(std::malloc(capacity));
+    if (!buf) return false;
+    size_t n = 0;
+    for (;;) {
+        if (n == capacity) {
+            if (capacity > IOU_FILE_MAX) {
+                std::free(buf);
+                *tooLarge = true;
+                return false;
+            }
+            char* bigger = static_cast<char*>(std::realloc(buf, capacity * 2));
+            if (!bigger) {
+                std::free(buf);
+                return false;
+            }
+            buf = bigger;
+            capacity *= 2;
+        }
+        ssize_t r = read(fd, buf + n, capacity - n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            std::free(buf);
+            return false;
+        }
+        if (r == 0) break;
+        n += size_t(r);
+    }
+    *data = buf;
+    *size = n;
+    return true;
+}
+
+// Opens an object file for the merge, exclusively locked; a pipe or terminal never blocks.
+int openObjectPath(const char* path) { return openLocked(path, O_RDWR | O_NOCTTY | O_NONBLOCK, true); }
+
+// Opens the object file of a quote, exclusively locked: the upper-case name first, then the
+// name as it is spelt in the directory. `path` receives the path opened, or the upper-case
+// path when there is none.
+int openObjectFile(RunState* s, const char* key, char* path, size_t pathSize) {
+    if (!joinObjectPath(s->options.objectDir, key, path, pathSize)) return -1;
+    int fd = openObjectPath(path);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    char actual[OBJECT_FILE_NAME_SIZE];
+    if (!findObjectFile(&s->objects, key, actual) || std::strcmp(actual, key) == 0) return -1;
+    char other[PATH_MAX + OBJECT_FILE_NAME_SIZE];
+    if (!joinObjectPath(s->options.objectDir, actual, other, sizeof other)) return -1;
+    fd = openObjectPath(other);
+    if (fd >= 0) std::snprintf(path, pathSize, "%s", other);
+    return fd;
+}
+
+RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, CalendarPos pos, IouCounts* counts) {
+    FILE* out = s->out;
+    const char* name = iou.data + q.name.at;
+    if (!isSafeObjectName(name, q.name.length)) {
+        beepUnlessSilent(s);
+        std::fprintf(out, "\r Invalid object name: %.*s\n", int(q.name.length), name);
+        counts->errors++;
+        return RUN_OK;
+    }
+    char key[OBJECT_FILE_NAME_SIZE];
+    objectFileName(name, q.name.length, key);
+    char path[PATH_MAX + OBJECT_FILE_NAME_SIZE];
+    int fd = openObjectFile(s, key, path, sizeof path);
+    if (fd < 0) {
+        beepUnlessSilent(s);
+        std::fprintf(out, "\r Error opening: %s\n", path);
+        counts->errors++;
+        return RUN_OK;
+    }
+    // The progress text, then the cursor back over it so that the next line overwrites it.
+    static const char BACKSPACES[64] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
+                                       "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
+    std::fprintf(out, "Merging %s       ", path);
+    for (size_t back = std::strlen(path) + 15; back > 0;) {
+        size_t n = back < 63 ? back : 63;
+        std::fwrite(BACKSPACES, 1, n, out);
+        back -= n;
+    }
+    if (s->flushEachLine) std::fflush(out);
+
+    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length};
+    MergeResult r = mergeQuote(fd, path, input);
+    close(fd);
+    switch (r) {
+    case MERGE_OK:
+        break;
+    case MERGE_NOT_OBJECT_FILE:
+        beep(s);
+        std::fprintf(out, "Not a valid TQO file: %s\n", path);
+        break;
+    case MERGE_UNSUPPORTED_VERSION:
+        beep(s);
+        std::fprintf(out, "Unsupported TQO version: %s\n", path);
+        break;
+    case MERGE_BEFORE_FIRST_DATE:
+        beepUnlessSilent(s);
+        std::fprintf(out, "Quote date before first date: %s\n", path);
+        counts->errors++;
+        break;
+    case MERGE_INVALID_PRICE:
+        beepUnlessSilent(s);
+        std::fprintf(out, "Invalid price for %s: %.*s\n", path, int(q.price.length), iou.data + q.price.at);
+        counts->errors++;
+        break;
+    case MERGE_READ_ERROR:
+        beepUnlessSilent(s);
+        std::fprintf(out, "Error reading: %s\n", path);
+        counts->errors++;
+        break;
+    case MERGE_WRITE_ERROR:
+        beepUnlessSilent(s);
+        std::fprintf(out, "Error writing: %s\n", path);
+        counts->errors++;
+        break;
+    case MERGE_NO_MEMORY:
+        beep(s);
+        std::fprintf(out, "Error: not enough memory.\n");
+        return RUN_NO_MEMORY;
+    }
+    return RUN_OK;
+}
+
+void printCounts(FILE* out, const IouCounts& c) {
+    if (c.errors)
+        std::fprintf(out, "\r Done: %u TQO files processed, %u error%s.                  \n", c.processed, c.errors,
+                     c.errors >= 2 ? "s" : "");
+    else
+        std::fprintf(out, "\r Done: %u TQO files processed.                            \n", c.processed);
+}
+
+}  // namespace
+
+RunStatus processIouFile(RunState* s, const char* dir, const char* name, IouCounts* counts) {
+    FILE* out = s->out;
+    *counts = IouCounts{};
+    char path[IOU_DIR_SIZE + 256 + 2];
+    std::snprintf(path, sizeof path, "%s%s%s", dir, dir[0] ? "/" : "", name);
+    int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(out, "Error opening %s\n", name);
+        return RUN_OK;
+    }
+    std::fprintf(out, "Processing %s ", name);
+    char* data;
+    size_t size;
+    bool tooLarge;
+    bool read = readIouFile(fd, &data, &size, &tooLarge);
+    close(fd);
+    if (!read) {
+        beep(s);
+        std::fprintf(out, tooLarge ? ": IOU file too large.\n" : ": Error reading IOU file.\n");
+        return RUN_OK;
+    }
+    IouFile iou;
+    uint32_t badLine;
+    IouStatus status = parseIouFile(data, size, &iou, &badLine);
+    if (status != IOU_OK) {
+        beep(s);
+        if (status == IOU_NOT_IOU)
+            std::fprintf(out, ": Invalid IOU file.\n");
+        else if (status == IOU_BAD_DATE)
+            std::fprintf(out, ": Invalid date in IOU file.\n");
+        else if (status == IOU_LINE_TOO_LONG)
+            std::fprintf(out, ": Invalid IOU file, line %u too long.\n", badLine);
+        else
+            std::fprintf(out, ": Invalid IOU file, bad character in line %u.\n", badLine);
+        std::free(data);
+        return RUN_OK;
+    }
+    std::fprintf(out, "(%02u/%02u/%04u):\n", unsigned(iou.day), unsigned(iou.month), unsigned(iou.year));
+    CalendarPos pos = calendarPosOnOrBefore(iou.date);
+    IouQuote q;
+    RunStatus result = RUN_OK;
+    while (result == RUN_OK && nextIouQuote(&iou, &q)) {
+        counts->processed++;
+        result = mergeLine(s, iou, q, pos, counts);
+    }
+    std::free(data);
+    if (result == RUN_OK) printCounts(out, *counts);
+    return result;
+}
+
+int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps) {
+    RunState state{};
+    RunState* s = &state;
+    s->out = out;
+    s->beeps = beeps;
+    s->flushEachLine = isatty(fileno(out));
+    std::fputs(BANNER, out);
+    std::fputs("\n", out);
+    int bad;
+    int code = 0;
+    OptionsResult options = parseOptions(argc, argv, &s->options, &bad);
+    IouFileList fileList;
+    IouFileList* files = &fileList;
+    if (options == OPTIONS_NO_ARGUMENTS) {
+        beep(s);
+        std::fputs(USAGE, out);
+        code = 1;
+    } else if (options == OPTIONS_USAGE) {
+        std::fputs(USAGE, out);
+        code = 1;
+    } else if (options == OPTIONS_INVALID) {
+        beep(s);
+        std::fprintf(out, "Invalid command line option: %s\n", argv[bad]);
+        code = 1;
+    } else if (!findIouFiles(s->options.filePattern, files) || files->names.empty()) {
+        beep(s);
+        std::fprintf(out, "No file(s) found: %s\n", s->options.filePattern);
+        code = 1;
+    } else {
+        initObjectDirectory(&s->objects, s->options.objectDir);
+        for (const std::string& name : files->names) {
+            IouCounts counts;
+            if (processIouFile(s, files->dir, name.c_str(), &counts) == RUN_NO_MEMORY) {
+                code = 1;
+                break;
+            }
+        }
+    }
+    std::fflush(out);
+    return code;
+}

@@ -1,0 +1,30 @@
+// The iou2tqo program: banner, command line, and the merge of every quote of every IOU file,
+// with the progress and count lines. Messages go to `out`; the beep (a BEL character) to
+// `beeps`, so that it sounds on the terminal without entering redirected output.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "object_name.h"
+#include "options.h"
+
+struct RunState {
+    RunOptions options;
+    ObjectDirectory objects;
+    FILE* out;
+    FILE* beeps;
+    bool flushEachLine;  // the output is a terminal: show the progress as it happens
+};
+
+struct IouCounts {
+    uint32_t processed;  // quote lines
+    uint32_t errors;     // quotes that could not be merged and are counted as errors
+};
+
+enum RunStatus { RUN_OK, RUN_NO_MEMORY };
+
+// Merges the IOU file `name` in `dir` (empty = current directory) and prints its count line.
+RunStatus processIouFile(RunState* state, const char* dir, const char* name, IouCounts* counts);
+
+// The whole program; returns the exit code.
+int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps);
