@@ -24,11 +24,16 @@ int openAndLock(const char* path, int openFlags, bool exclusive, bool wait) {
             return -1;
         }
         // Still the file that the path names? A writer may have renamed a new one over it
-        // while we waited.
+        // while we waited, which leaves the locked inode without a name. A file with one
+        // name is the one the path names; only one with several names needs the path
+        // looked up again.
         struct stat byFd, byPath;
-        if (fstat(fd, &byFd) == 0 && stat(path, &byPath) == 0 && byFd.st_dev == byPath.st_dev &&
-            byFd.st_ino == byPath.st_ino)
-            return fd;
+        if (fstat(fd, &byFd) == 0) {
+            if (byFd.st_nlink == 1) return fd;
+            if (byFd.st_nlink > 1 && stat(path, &byPath) == 0 && byFd.st_dev == byPath.st_dev &&
+                byFd.st_ino == byPath.st_ino)
+                return fd;
+        }
         close(fd);
         if (stat(path, &byPath) != 0) return -1;
     }

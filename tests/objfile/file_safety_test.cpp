@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,5 +80,29 @@ TEST(FileLock, ExclusiveLockFollowsTheRenamedFile) {
     close(fresh);
     close(held);
     EXPECT_EQ(openLocked((dir + "/NONE.TQO").c_str(), O_RDONLY, false), -1);
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(FileLock, AWaiterGetsTheFileThatReplacedTheLockedOne) {
+    std::string dir = makeTempDir();
+    std::string path = dir + "/A.TQO";
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "old", 3));
+    int held = openLocked(path.c_str(), O_RDWR, true);
+    ASSERT_GE(held, 0);
+    pid_t child = fork();
+    if (child == 0) {
+        // Waits for the lock, then must see the new file, not the replaced one. The copy of
+        // the parent's descriptor shares its lock, so it goes first.
+        close(held);
+        int fd = openLocked(path.c_str(), O_RDONLY, true);
+        char buf[4] = {};
+        _exit(fd >= 0 && read(fd, buf, 3) == 3 && std::string(buf) == "new" ? 0 : 1);
+    }
+    usleep(100 * 1000);  // let the child block on the lock
+    ASSERT_TRUE(writeFileAtomically(path.c_str(), "new", 3));
+    close(held);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::system(("rm -rf " + dir).c_str());
 }
