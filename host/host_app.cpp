@@ -79,37 +79,3 @@ void shutdownHost(HostRun* run) {
     dosResetFiles();
 }
 
-int runHost(const HostSettings& settings, const char* argv0) {
-    if (!prepareDrives(settings)) return TQ_EXIT_FAILURE;
-    initAllocationFailureFromEnvironment();
-    if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
-
-    HostBlock* hb = allocateHostBlock();
-    if (!hb) {
-        hostReport("no memory below 4 GiB for the host block");
-        dosResetFiles();
-        return TQ_EXIT_FAILURE;
-    }
-    fillHostBlock(hb);
-
-    static ModuleTable modules;
-    modules = ModuleTable{};
-    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
-    loadModules(hb, moduleDir.c_str(), &modules);
-    if (!settings.headless) hostReport("no screen in this build: running headless");
-    for (int i = 0; i < MODULE_COUNT; i++)
-        std::printf("module %s: %s\n", moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
-    std::fflush(stdout);
-    if (!settings.script.empty()) hostReport("scripts are not run by this build: %s", settings.script.c_str());
-
-    HostRun run{};
-    run.hb = hb;
-    run.modules = &modules;
-    int exitCode = TQ_EXIT_OK;
-    if (runStartup(&run))
-        mainLoop(&run);
-    else
-        exitCode = TQ_EXIT_FAILURE;
-    shutdownHost(&run);
-    return exitCode;
-}

@@ -1,9 +1,10 @@
-// tq: the host program. It maps the data drive, loads the modules and runs them.
+// tq: the host program. It maps the data drive, opens the screen (a window, or headless
+// with a session script), loads the modules and runs them.
 #include <cstdio>
 #include <string>
 
 #include "host/command_line.h"
-#include "host/host_app.h"
+#include "host/ui/ui_session.h"
 
 int main(int argc, char** argv) {
     HostSettings settings;
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
         std::fputs(TQ_USAGE, stdout);
         return TQ_EXIT_OK;
     }
-    return runHost(settings, argv[0]);
+    return uiRunHost(settings, argv[0]);
 }

@@ -1,0 +1,110 @@
+#include "host/ui/drawing_services.h"
+
+#include <cstdarg>
+
+#include "host/screen/draw.h"
+#include "host/screen/image.h"
+#include "host/screen/pointer.h"
+#include "host/screen/text.h"
+#include "host/ui/ui_state.h"
+#include "host/ui/window_frames.h"
+
+namespace {
+
+// The host block's character metrics follow the graph text mode.
+void followMetrics(Screen* s) {
+    HostBlock* hb = uiBlock();
+    if (!hb) return;
+    hb->charWidth = uint8_t(screen_char_width(s));
+    hb->charHeight = uint8_t(screen_char_height(s));
+}
+
+#define ON_SCREEN(call) \
+    do {                \
+        Screen* s = uiScreen(); \
+        if (s) call;    \
+    } while (0)
+
+void drawRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_rectangle(s, x1, y1, x2, y2)); }
+void drawLine(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_line(s, x1, y1, x2, y2)); }
+void fillRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_fill_rectangle(s, x1, y1, x2, y2)); }
+void drawText(int x, int y, const char* t) { ON_SCREEN(screen_draw_text(s, x, y, t ? t : "")); }
+void drawFormatted(int x, int y, const char* format, ...) {
+    Screen* s = uiScreen();
+    if (!s || !format) return;
+    va_list args;
+    va_start(args, format);
+    screen_vdraw_formatted(s, x, y, format, args);
+    va_end(args);
+}
+void putImage(int x, int y, const void* image, int mode) {
+    ON_SCREEN(image ? screen_put_image(s, x, y, static_cast<const uint8_t*>(image), mode) : void());
+}
+void saveImage(int x1, int y1, int x2, int y2, void* buffer) {
+    ON_SCREEN(buffer ? screen_save_image(s, x1, y1, x2, y2, static_cast<uint8_t*>(buffer)) : void());
+}
+uint32_t imageSize(int x1, int y1, int x2, int y2) { return screen_image_size(x1, y1, x2, y2); }
+void setColor(int c) { ON_SCREEN(screen_set_color(s, c)); }
+void setFillColor(int c) { ON_SCREEN(screen_set_fill_color(s, c)); }
+void setDrawMode(int m) { ON_SCREEN(screen_set_draw_mode(s, m)); }
+void setGraphTextMode(int m) {
+    Screen* s = uiScreen();
+    if (!s) return;
+    screen_set_graph_text_mode(s, m);
+    followMetrics(s);
+}
+int getGraphTextMode(void) {
+    Screen* s = uiScreen();
+    return s ? screen_get_graph_text_mode(s) : 0;
+}
+void setLineStyle(int v) { ON_SCREEN(screen_set_line_style(s, v)); }
+void setTextAlign(int v) { ON_SCREEN(screen_set_text_align(s, v)); }
+void setWriteMode(int v) { ON_SCREEN(screen_set_write_mode(s, v)); }
+void beginDraw(int x1, int y1, int x2, int y2, int) { ON_SCREEN(screen_begin_draw(s, x1, y1, x2, y2)); }
+void endDraw(int) { ON_SCREEN(screen_end_draw(s)); }
+void saveRestoreArea(int x1, int y1, int x2, int y2, int save) {
+    ON_SCREEN(screen_save_restore_area(s, x1, y1, x2, y2, save));
+}
+void hideMouse(int hide) { ON_SCREEN(screen_hide_mouse(s, hide)); }
+void setPointerArea(int x1, int y1, int x2, int y2, int kind) {
+    ON_SCREEN(screen_set_pointer_area(s, x1, y1, x2, y2, kind));
+}
+void normalPointer(void) {
+    ON_SCREEN(screen_normal_pointer(s));
+    ui().fieldWidth = 0;
+}
+void mouseXRange(int lo, int hi) { input_set_x_range(&ui().input, lo, hi); }
+void mouseYRange(int lo, int hi) { input_set_y_range(&ui().input, lo, hi); }
+
+#undef ON_SCREEN
+
+}  // namespace
+
+void fillDrawingServices(HostServices* s) {
+    s->draw_rectangle = drawRectangle;
+    s->draw_line = drawLine;
+    s->fill_rectangle = fillRectangle;
+    s->draw_text = drawText;
+    s->draw_formatted = drawFormatted;
+    s->put_image = putImage;
+    s->save_image = saveImage;
+    s->image_size = imageSize;
+    s->set_color = setColor;
+    s->set_fill_color = setFillColor;
+    s->set_draw_mode = setDrawMode;
+    s->set_graph_text_mode = setGraphTextMode;
+    s->get_graph_text_mode = getGraphTextMode;
+    s->set_line_style = setLineStyle;
+    s->set_text_align = setTextAlign;
+    s->set_write_mode = setWriteMode;
+    s->begin_draw = beginDraw;
+    s->end_draw = endDraw;
+    s->repaint_area = uiRepaintArea;
+    s->repaint_desktop = uiRepaintDesktop;
+    s->save_restore_area = saveRestoreArea;
+    s->hide_mouse = hideMouse;
+    s->set_pointer_area = setPointerArea;
+    s->normal_pointer = normalPointer;
+    s->mouse_x_range = mouseXRange;
+    s->mouse_y_range = mouseYRange;
+}

@@ -1,0 +1,245 @@
+#include "host/ui/edit_field.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/input_services.h"
+#include "host/screen/draw.h"
+#include "host/screen/key_table.h"
+#include "host/screen/pointer.h"
+#include "host/ui/signals.h"
+#include "host/ui/ui_events.h"
+#include "host/ui/ui_look.h"
+#include "host/ui/ui_state.h"
+
+constexpr uint16_t KEY_CTRL_LEFT = 371, KEY_CTRL_RIGHT = 372;
+
+LineEdit lineEditStart(const char* text, int maxLength, bool keep, bool insert) {
+    LineEdit e{};
+    e.maxLength = maxLength < 0 ? 0 : maxLength;
+    e.text = text ? text : "";
+    if (int(e.text.size()) > e.maxLength) e.text.resize(size_t(e.maxLength));
+    e.cursor = int(e.text.size());
+    e.replaceOnType = !keep && !e.text.empty();
+    e.insert = insert;
+    return e;
+}
+
+LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
+    bool printable = key >= 32 && key < 256 && key != 127;
+    bool wasReplacing = e->replaceOnType;
+    e->replaceOnType = false;
+    int n = int(e->text.size());
+    if (printable) {
+        if (e->digitsOnly && !(key >= '0' && key <= '9') && !(key == '-' && e->cursor == 0)) return EDIT_REFUSED;
+        if (wasReplacing) {
+            e->text.clear();
+            e->cursor = 0;
+            n = 0;
+        }
+        if (e->insert || e->cursor >= n) {
+            if (n >= e->maxLength) return EDIT_REFUSED;
+            e->text.insert(size_t(e->cursor), 1, char(key));
+        } else {
+            e->text[size_t(e->cursor)] = char(key);
+        }
+        e->cursor++;
+        e->changed = true;
+        return EDIT_GO_ON;
+    }
+    switch (key) {
+    case KEY_BACKSPACE:
+        if (e->cursor == 0) return EDIT_REFUSED;
+        e->text.erase(size_t(--e->cursor), 1);
+        e->changed = true;
+        return EDIT_GO_ON;
+    case KEY_DEL:
+        if (e->cursor >= n) return EDIT_REFUSED;
+        e->text.erase(size_t(e->cursor), 1);
+        e->changed = true;
+        return EDIT_GO_ON;
+    case KEY_LEFT:
+        if (e->cursor == 0) return EDIT_REFUSED;
+        e->cursor--;
+        return EDIT_GO_ON;
+    case KEY_RIGHT:
+        if (e->cursor >= n) return EDIT_REFUSED;
+        e->cursor++;
+        return EDIT_GO_ON;
+    case KEY_CTRL_LEFT:
+        while (e->cursor > 0 && e->text[size_t(e->cursor - 1)] == ' ') e->cursor--;
+        while (e->cursor > 0 && e->text[size_t(e->cursor - 1)] != ' ') e->cursor--;
+        return EDIT_GO_ON;
+    case KEY_CTRL_RIGHT:
+        while (e->cursor < n && e->text[size_t(e->cursor)] != ' ') e->cursor++;
+        while (e->cursor < n && e->text[size_t(e->cursor)] == ' ') e->cursor++;
+        return EDIT_GO_ON;
+    case KEY_HOME: e->cursor = 0; return EDIT_GO_ON;
+    case KEY_END: e->cursor = n; return EDIT_GO_ON;
+    case KEY_INS: e->insert = !e->insert; return EDIT_GO_ON;
+    default: e->replaceOnType = wasReplacing; return EDIT_ENDS;
+    }
+}
+
+namespace {
+
+// The field with the part of the text around the cursor and, when shown, the cursor: a bar
+// in insert mode, a block over the character in overwrite mode.
+void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error, bool cursorShown) {
+    int cw = s->text_font.width, ch = s->text_font.height;
+    int first = e.cursor >= width ? e.cursor - width + 1 : 0;
+    std::string shown = e.text.substr(size_t(first < int(e.text.size()) ? first : int(e.text.size())));
+    if (int(shown.size()) > width) shown.resize(size_t(width));
+    ScreenRect r = fieldRect(x, y, width);
+    lookSunken(s, r, error ? LOOK_ERROR : LOOK_LIGHT);
+    if (e.replaceOnType && !shown.empty()) lookFill(s, {x + 3, y + 2, x + 2 + int(shown.size()) * cw, y + 1 + ch}, LOOK_CAPTION);
+    lookText(s, x + 3, y + 2, shown.c_str(), e.replaceOnType ? LOOK_LIGHT : LOOK_INK);
+    if (!cursorShown) return;
+    int cx = x + 3 + (e.cursor - first) * cw;
+    s->write_mode = WRITE_XOR;
+    s->fill_color = LOOK_LIGHT;
+    if (e.insert)
+        screen_fill_rectangle(s, cx, y + 2, cx + 1, y + 1 + ch);
+    else
+        screen_fill_rectangle(s, cx, y + 1 + ch - 2, cx + cw - 1, y + 1 + ch);
+    s->write_mode = WRITE_NORMAL;
+}
+
+bool insertMode() {
+    UiState& u = ui();
+    if (!u.insertModeSet) {
+        HostBlock* hb = uiBlock();
+        u.insertMode = hb ? configInsertModeAtStart(hb->config) != 0 : true;
+        u.insertModeSet = true;
+    }
+    return u.insertMode;
+}
+
+// Runs the edit until a key ends it; false when nothing ended it but a press or the input.
+void runEdit(int x, int y, int width, LineEdit* e, bool error) {
+    HostBlock* hb = uiBlock();
+    Screen* s = uiScreen();
+    ScreenRect field = fieldRect(x, y, width);
+    int cw = uiCharWidth(hb);
+    for (;;) {
+        if (s) {
+            UiDrawState d = uiBeginOwnDrawing(s);
+            drawEdit(s, x, y, width, *e, error && !e->changed, true);
+            uiEndOwnDrawing(s, d);
+        }
+        UiInput in;
+        if (keyWaiting()) {
+            in = {UI_INPUT_KEY, uint16_t(hostGetKey(1)), 0, 0, 0, 0};
+        } else {
+            in = uiNextInput(hb);
+            if (in.kind == UI_INPUT_KEY) pushKey(in.key);
+            if (in.kind == UI_INPUT_QUIT) ui().quitPending = true;
+        }
+        if (in.kind == UI_INPUT_END || in.kind == UI_INPUT_QUIT) break;
+        if (in.kind == UI_INPUT_PRESS) {
+            if (!uiClickIn(field)) break;  // the press stays for the caller
+            uiConsumeClick();
+            int first = e->cursor >= width ? e->cursor - width + 1 : 0;
+            int c = first + (in.x - x - 3) / cw;
+            e->cursor = c < 0 ? 0 : c > int(e->text.size()) ? int(e->text.size()) : c;
+            e->replaceOnType = false;
+            continue;
+        }
+        if (in.kind != UI_INPUT_KEY) continue;
+        LineEditResult r = lineEditKey(e, in.key);
+        if (r == EDIT_ENDS) break;
+        hostGetKey(0);
+        if (r == EDIT_REFUSED) uiBeep();
+        if (in.key == KEY_INS) ui().insertMode = e->insert;
+    }
+    e->replaceOnType = false;
+    if (s) {
+        UiDrawState d = uiBeginOwnDrawing(s);
+        drawEdit(s, x, y, width, *e, false, false);
+        uiEndOwnDrawing(s, d);
+    }
+}
+
+ScreenRect numberRect(int x1, int y1, int x2, int y2) { return screen_rect(x1, y1, x2, y2); }
+
+void drawNumber(Screen* s, ScreenRect r, int value) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%d", value);
+    lookSunken(s, r, LOOK_LIGHT);
+    int w = int(std::strlen(t)) * s->text_font.width;
+    lookText(s, r.x2 - 2 - w, r.y1 + ((r.y2 - r.y1 + 1) - s->text_font.height) / 2, t, LOOK_INK);
+}
+
+}  // namespace
+
+void uiTextField(int x, int y, int width, const char* text) {
+    Screen* s = uiScreen();
+    if (!s) return;
+    UiDrawState d = uiBeginOwnDrawing(s);
+    lookField(s, x, y, width, text ? text : "", LOOK_LIGHT);
+    uiEndOwnDrawing(s, d);
+}
+
+int uiEditLine(int x, int y, int width, int maxLength, int keep, int error, char* buffer) {
+    if (!buffer || width <= 0) return 0;
+    LineEdit e = lineEditStart(buffer, maxLength, keep != 0, insertMode());
+    if (error) e.replaceOnType = false;
+    runEdit(x, y, width, &e, error != 0);
+    if (!e.changed) return 0;
+    std::memcpy(buffer, e.text.c_str(), e.text.size() + 1);
+    return 1;
+}
+
+void uiNumberField(int x1, int y1, int x2, int y2, int, int value, int) {
+    Screen* s = uiScreen();
+    if (!s) return;
+    UiDrawState d = uiBeginOwnDrawing(s);
+    drawNumber(s, numberRect(x1, y1, x2, y2), value);
+    uiEndOwnDrawing(s, d);
+}
+
+// A click on the field edits it: digits only, at most `digits` of them; the value taken is
+// kept within the minimum and the maximum (a value outside is refused with a beep and
+// brought inside).
+int uiNumberEdit(int x1, int y1, int x2, int y2, int digits, int minimum, int maximum, int* value, int) {
+    HostBlock* hb = uiBlock();
+    ScreenRect r = numberRect(x1, y1, x2, y2);
+    if (!value || !uiClickIn(r)) return 0;
+    uiConsumeClick();
+    char t[16];
+    std::snprintf(t, sizeof t, "%d", *value);
+    LineEdit e = lineEditStart(t, digits > 0 && digits < 10 ? digits : 9, false, insertMode());
+    e.digitsOnly = true;
+    int width = (r.x2 - r.x1 - 5) / uiCharWidth(hb);
+    if (width < 1) width = 1;
+    runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - (uiCharHeight(hb) + 4)) / 2, width, &e, false);
+    int v = e.text.empty() ? minimum : std::atoi(e.text.c_str());
+    if (v < minimum || v > maximum) {
+        uiBeep();
+        v = v < minimum ? minimum : maximum;
+    }
+    bool changed = v != *value;
+    *value = v;
+    uiNumberField(x1, y1, x2, y2, digits, v, 0);
+    return changed ? 1 : 0;
+}
+
+int uiFieldClicked(void) {
+    UiState& u = ui();
+    if (u.fieldWidth <= 0) return 0;
+    if (!uiClickIn(fieldRect(u.fieldX, u.fieldY, u.fieldWidth))) return 0;
+    uiConsumeClick();
+    return 1;
+}
+
+void uiSetFieldArea(int x, int y, int width) {
+    UiState& u = ui();
+    u.fieldX = x;
+    u.fieldY = y;
+    u.fieldWidth = width;
+    if (u.screen && width > 0) {
+        ScreenRect r = fieldRect(x, y, width);
+        screen_set_pointer_area(u.screen, r.x1, r.y1, r.x2, r.y2, POINTER_TEXT);
+    }
+}

@@ -1,0 +1,27 @@
+#include "host/ui/signals.h"
+
+#include <cstring>
+
+#include "host/device_services.h"
+#include "host/screen/clipboard.h"
+#include "host/screen/sound.h"
+#include "host/ui/ui_state.h"
+
+void uiBeep(void) {
+    UiState& u = ui();
+    HostBlock* hb = uiBlock();
+    sound_signal(&u.sound, &u.log, SIGNAL_BEEP, hb && configErrorBeep(hb->config));
+}
+
+void uiAlertSound(void) {
+    UiState& u = ui();
+    HostBlock* hb = uiBlock();
+    sound_signal(&u.sound, &u.log, SIGNAL_ALERT, hb && configAlertBeep(hb->config));
+}
+
+void uiSetClipboardText(const char* text) {
+    UiState& u = ui();
+    const char* t = text ? text : "";
+    hostSetClipboardText(t);
+    clipboard_set_text(presenter_has_window(&u.presenter), &u.log, t, std::strlen(t));
+}

@@ -1,0 +1,176 @@
+#include "host/ui/ui_events.h"
+
+#include "host/dispatch.h"
+#include "host/host_state.h"
+#include "host/input_services.h"
+#include "host/screen/png_writer.h"
+#include "host/screen/pointer.h"
+#include "host/ui/desktop_pointer.h"
+#include "host/ui/menu_bar.h"
+#include "host/window_list.h"
+#include "module/command_codes.h"
+
+namespace {
+
+constexpr int SDL_WAIT_MS = 50;
+constexpr uint32_t TICK_MS = 55;  // the configured double-click interval counts timer ticks
+
+void followPointer(HostBlock* hb, const InputEvent& e) {
+    hb->pointerX = int16_t(e.pointer.x);
+    hb->pointerY = int16_t(e.pointer.y);
+    hb->mouseButtonState = e.pointer.buttons;
+    if (ui().screen) screen_pointer_move(ui().screen, e.pointer.x, e.pointer.y);
+}
+
+void takeDoubleClickSetting(HostBlock* hb) {
+    unsigned ticks = configDoubleClickInterval(hb->config);
+    input_set_double_click(&ui().input, ticks >= 1 && ticks <= 15 ? ticks * TICK_MS : DOUBLE_CLICK_MS_DEFAULT);
+}
+
+}  // namespace
+
+void uiBringScreenUpToDate(HostBlock* hb) {
+    UiState& u = ui();
+    if (!u.screen) return;
+    menuBarDrawPending(hb);
+    presenter_show(&u.presenter, u.screen);
+}
+
+UiInput uiNextInput(HostBlock* hb) {
+    UiState& u = ui();
+    if (!u.haveInput || u.inputEnded) {
+        u.inputEnded = true;
+        return {UI_INPUT_END, 0, 0, 0, 0, 0};
+    }
+    uiBringScreenUpToDate(hb);
+    takeDoubleClickSetting(hb);
+    for (;;) {
+        InputEvent e = input_next(&u.input, u.input.kind == INPUT_FROM_SDL ? SDL_WAIT_MS : 0);
+        switch (e.kind) {
+        case INPUT_SNAP: {
+            char err[256];
+            if (!screen_write_png(u.screen, e.path, false, err, sizeof err))
+                hostReport("script line %d: %s", e.script_line, err);
+            else
+                event_log_write(&u.log, "snap", "\"file\":" + json_string(e.path));
+            continue;
+        }
+        case INPUT_EXPOSE: presenter_show(&u.presenter, u.screen); continue;
+        case INPUT_WAIT:
+        case INPUT_NONE: return {UI_INPUT_NONE, 0, 0, 0, 0, 0};
+        case INPUT_END: u.inputEnded = true; return {UI_INPUT_END, 0, 0, 0, 0, 0};
+        case INPUT_QUIT: return {UI_INPUT_QUIT, 0, 0, 0, 0, 0};
+        case INPUT_KEY: return {UI_INPUT_KEY, e.key, e.pointer.x, e.pointer.y, 0, 0};
+        case INPUT_POINTER: {
+            followPointer(hb, e);
+            UiInput in{UI_INPUT_MOVE, 0, e.pointer.x, e.pointer.y, e.button, 0};
+            if (e.action == POINTER_PRESSED) {
+                in.kind = UI_INPUT_PRESS;
+                in.clicks = e.pointer.click_count;
+                hb->clickCount = e.pointer.click_count;
+                hb->lastClickX = int16_t(e.pointer.x);
+                hb->lastClickY = int16_t(e.pointer.y);
+                u.click = {true, e.pointer.x, e.pointer.y, e.button, e.pointer.click_count};
+            } else if (e.action == POINTER_RELEASED) {
+                in.kind = UI_INPUT_RELEASE;
+            }
+            return in;
+        }
+        }
+    }
+}
+
+UiInput uiNextModalInput(HostBlock* hb) {
+    if (keyWaiting()) return {UI_INPUT_KEY, uint16_t(hostGetKey(0)), hb->pointerX, hb->pointerY, 0, 0};
+    UiInput in = uiNextInput(hb);
+    if (in.kind == UI_INPUT_QUIT) ui().quitPending = true;
+    return in;
+}
+
+bool uiClickIn(ScreenRect r) {
+    const UiClick& c = ui().click;
+    return c.pending && c.button == MOUSE_LEFT && c.x >= r.x1 && c.x <= r.x2 && c.y >= r.y1 && c.y <= r.y2;
+}
+
+void uiConsumeClick() { ui().click.pending = false; }
+
+bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void*, bool), void* context) {
+    auto in = [&](int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; };
+    bool inside = in(hb->pointerX, hb->pointerY);
+    if (feedback && inside) feedback(context, true);
+    while (hb->mouseButtonState & MOUSE_LEFT) {
+        UiInput e = uiNextInput(hb);
+        if (e.kind == UI_INPUT_KEY) {
+            pushKey(e.key);
+            continue;
+        }
+        if (e.kind == UI_INPUT_END || e.kind == UI_INPUT_QUIT) {
+            if (e.kind == UI_INPUT_QUIT) ui().quitPending = true;
+            if (feedback && inside) feedback(context, false);
+            return false;
+        }
+        if (e.kind == UI_INPUT_MOVE || e.kind == UI_INPUT_RELEASE) {
+            bool now = in(e.x, e.y);
+            if (feedback && now != inside) feedback(context, now);
+            inside = now;
+        }
+        if (e.kind == UI_INPUT_PRESS) ui().click.pending = false;
+    }
+    if (feedback && inside) feedback(context, false);
+    return inside;
+}
+
+HostEvent uiWait(void*, HostBlock* hb) {
+    UiState& u = ui();
+    if (u.quitPending) {
+        u.quitPending = false;
+        return {HOST_EVENT_COMMAND, 0, CMD_EXIT};
+    }
+    bool fromModule = u.moduleWaits > 0;
+    u.click.pending = false;
+    u.replayClick = false;
+    if (!fromModule && takeDesktopRepaint()) {
+        HostRun r{};
+        r.hb = hb;
+        repaintAll(&r);
+    }
+    UiInput in = uiNextInput(hb);
+    switch (in.kind) {
+    case UI_INPUT_END: return {HOST_EVENT_END, 0, 0};
+    case UI_INPUT_QUIT: return {HOST_EVENT_COMMAND, 0, CMD_EXIT};
+    case UI_INPUT_KEY:
+        if (!fromModule) {
+            uint8_t command = 0;
+            switch (menuKey(hb, in.key, &command)) {
+            case MENU_KEY_COMMAND: return {HOST_EVENT_COMMAND, in.key, command};
+            case MENU_KEY_TAKEN: return {HOST_EVENT_NONE, 0, 0};
+            case MENU_KEY_NOT_MINE: break;
+            }
+        }
+        return {HOST_EVENT_KEY, in.key, 0};
+    case UI_INPUT_PRESS: {
+        if (fromModule) return {HOST_EVENT_POINTER, 0, 0};
+        DesktopPress r = desktopPress(hb, false);
+        if (r.command) return {HOST_EVENT_COMMAND, 0, r.command};
+        if (r.forWindow) {
+            u.replayClick = true;
+            return {HOST_EVENT_POINTER, 0, 0};
+        }
+        return {HOST_EVENT_NONE, 0, 0};
+    }
+    default: return {HOST_EVENT_NONE, 0, 0};
+    }
+}
+
+int uiGetKey(int peek) {
+    UiState& u = ui();
+    if (u.replayClick) {
+        u.replayClick = false;
+        if (!keyWaiting() && u.click.pending) return 0;
+    }
+    u.click.pending = false;
+    u.moduleWaits++;
+    int key = hostGetKey(peek);
+    u.moduleWaits--;
+    return key;
+}

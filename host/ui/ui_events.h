@@ -1,0 +1,28 @@
+// Taking input: each wait first brings the screen up to date (the pending part of the menu
+// bar, then the presenter), then takes the next input; screenshots and settle steps of a
+// script are carried out on the way. The pointer fields of the host block follow every
+// pointer event. A press becomes the click record that the controls test and consume.
+#pragma once
+#include "host/seams.h"
+#include "host/ui/ui_state.h"
+
+void uiBringScreenUpToDate(HostBlock* hb);
+// The next input from the source (never a key of the key queue).
+UiInput uiNextInput(HostBlock* hb);
+// For dialogs and controls that run their own loop: a waiting key of the key queue first,
+// else the next input.
+UiInput uiNextModalInput(HostBlock* hb);
+
+// The pending click, when it lies in the rectangle.
+bool uiClickIn(ScreenRect r);
+void uiConsumeClick();
+// Follows the press of the click record until the button is released: true when released
+// inside the rectangle. feedback(inside) is called whenever the pointer enters or leaves it
+// (and with false at the end); keys typed meanwhile stay queued.
+bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void* context, bool inside), void* context);
+
+// The input record of the host's main loop (HostInput::wait).
+HostEvent uiWait(void* context, HostBlock* hb);
+// get_key: 1 peek, 0 take; waits for input when no key is queued; 0 when a pointer press (or
+// the end of the input, or a menu command) ended the wait.
+int uiGetKey(int peek);

@@ -1,0 +1,182 @@
+#include "host/ui/ui_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/dispatch.h"
+#include "host/dos_files.h"
+#include "host/host_app.h"
+#include "host/host_block_setup.h"
+#include "host/host_state.h"
+#include "host/memory_services.h"
+#include "host/module_loader.h"
+#include "host/screen/font.h"
+#include "host/screen/graphics_driver.h"
+#include "host/screen/script.h"
+#include "host/seams.h"
+#include "host/ui/ui_events.h"
+#include "host/ui/ui_services.h"
+#include "host/ui/ui_state.h"
+#include "host/ui/window_frames.h"
+#include "host/window_list.h"
+
+namespace {
+
+HostInput inputRecord = {nullptr, uiWait};
+HostDrawing drawingRecord;
+
+std::string environmentOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+
+}  // namespace
+
+UiOptions uiOptionsFrom(const HostSettings& settings) {
+    UiOptions o;
+    o.headless = settings.headless;
+    o.script = settings.script;
+    o.log = settings.log;
+    o.screen = environmentOr("TQ_SCREEN", "");
+    o.font = environmentOr("TQ_FONT", "");
+    return o;
+}
+
+bool uiOpen(const UiOptions& o) {
+    UiState& u = ui();
+    u = UiState{};
+    const GraphicsDriver* driver = o.screen.empty() ? graphics_driver_by_id(GRAPHICS_DRIVER_DEFAULT)
+                                                    : graphics_driver_by_name(o.screen.c_str());
+    if (!driver) {
+        hostReport("unknown screen size %s (640x480, 800x600 or 1024x768)", o.screen.c_str());
+        return false;
+    }
+    Script script;
+    if (!o.script.empty()) {
+        ScriptError err{};
+        if (!script_load(o.script.c_str(), &script, &err)) {
+            hostReport("script %s: %s", o.script.c_str(), err.message);
+            return false;
+        }
+    }
+    if (!o.log.empty()) {
+        char err[256];
+        if (!event_log_open(&u.log, o.log.c_str(), err, sizeof err)) {
+            hostReport("%s", err);
+            return false;
+        }
+    }
+    u.screen = screen_create(driver->id);
+    if (!u.screen) {
+        event_log_close(&u.log);
+        return false;
+    }
+    if (o.font != "builtin") {
+        Font* text = new Font;
+        Font* graph = new Font;
+        FontStatus st = font_select(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
+        if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
+        font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
+        screen_set_fonts(u.screen, text, graph);
+        delete text;
+        delete graph;
+    }
+    PresenterOptions po{o.headless ? PRESENTER_HEADLESS : PRESENTER_WINDOW, SCALE_INTEGER, 1, "Tesqua"};
+    char err[512];
+    if (!presenter_open(&u.presenter, &po, u.screen, err, sizeof err)) {
+        hostReport("%s", err);
+        screen_destroy(u.screen);
+        u.screen = nullptr;
+        event_log_close(&u.log);
+        return false;
+    }
+    if (!o.script.empty()) {
+        input_init_script(&u.input, script, u.screen->width, u.screen->height);
+        u.haveInput = true;
+    } else if (presenter_has_window(&u.presenter)) {
+        input_init_sdl(&u.input, u.screen->width, u.screen->height);
+        u.haveInput = true;
+    }
+    if (presenter_has_window(&u.presenter)) {
+        char serr[256];
+        if (!sound_open(&u.sound, serr, sizeof serr)) hostReport("%s; signals are only logged", serr);
+    }
+    u.open = true;
+    return true;
+}
+
+void uiAttach(HostBlock* hb) {
+    UiState& u = ui();
+    if (!u.screen) return;
+    uiFillServices(&hb->services);
+    hb->screenMaxX = uint16_t(u.screen->width - 1);
+    hb->screenMaxY = uint16_t(u.screen->height - 1);
+    hb->charWidth = uint8_t(u.screen->text_font.width);
+    hb->charHeight = uint8_t(u.screen->text_font.height);
+    hb->lineSpacing = 2;
+    hb->menuBarHeight = uint16_t(hb->charHeight + 4);
+    hb->desktopBottom = hb->screenMaxY;
+    hb->graphicsDriver = u.screen->driver;
+    drawingRecord = uiHostDrawing();
+    setHostInput(&inputRecord);
+    setHostDrawing(&drawingRecord);
+}
+
+void uiClose(int exitStatus) {
+    UiState& u = ui();
+    event_log_exit(&u.log, exitStatus);
+    setHostInput(nullptr);
+    setHostDrawing(nullptr);
+    sound_close(&u.sound);
+    if (u.open) presenter_close(&u.presenter);
+    if (u.screen) screen_destroy(u.screen);
+    event_log_close(&u.log);
+    u = UiState{};
+}
+
+void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
+void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
+
+int uiRunHost(const HostSettings& settings, const char* argv0) {
+    if (!uiOpen(uiOptionsFrom(settings))) return TQ_EXIT_FAILURE;
+    if (!prepareDrives(settings)) {
+        uiClose(TQ_EXIT_FAILURE);
+        return TQ_EXIT_FAILURE;
+    }
+    initAllocationFailureFromEnvironment();
+    if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
+    HostBlock* hb = allocateHostBlock();
+    if (!hb) {
+        hostReport("no memory below 4 GiB for the host block");
+        dosResetFiles();
+        uiClose(TQ_EXIT_FAILURE);
+        return TQ_EXIT_FAILURE;
+    }
+    fillHostBlock(hb);
+    uiAttach(hb);
+
+    static ModuleTable modules;
+    modules = ModuleTable{};
+    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
+    loadModules(hb, moduleDir.c_str(), &modules);
+    for (int i = 0; i < MODULE_COUNT; i++) {
+        std::printf("module %s: %s\n", moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
+        uiLogModule(moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
+    }
+    std::fflush(stdout);
+
+    HostRun run{};
+    run.hb = hb;
+    run.modules = &modules;
+    run.onCommand = uiLogCommand;
+    int exitCode = TQ_EXIT_OK;
+    drawDesktop(hb);  // start-up's boxes open over the empty desktop
+    requestDesktopRepaint();
+    if (runStartup(&run))
+        mainLoop(&run);
+    else
+        exitCode = TQ_EXIT_FAILURE;
+    shutdownHost(&run);
+    uiClose(exitCode);
+    return exitCode;
+}

@@ -1,0 +1,239 @@
+#include "host/ui/window_frames.h"
+
+#include <cstring>
+
+#include "host/screen/draw.h"
+#include "host/ui/menu_bar.h"
+#include "host/ui/ui_look.h"
+#include "host/ui/ui_state.h"
+#include "host/window_list.h"
+
+namespace {
+
+int captionHeight() { return lookTitleHeight(); }
+
+bool inRect(ScreenRect r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+
+ScreenRect rectOf(const WindowRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+void drawBoxGlyph(Screen* s, ScreenRect b, FramePart part, uint8_t ink) {
+    lookRaised(s, b);
+    int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+    s->color = ink;
+    switch (part) {
+    case PART_CLOSE:
+        s->fill_color = ink;
+        screen_fill_rectangle(s, b.x1 + 3, cy - 1, b.x2 - 3, cy + 1);
+        break;
+    case PART_MINIMISE:
+        for (int i = 0; i <= 3; i++) screen_draw_line(s, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
+        break;
+    case PART_ZOOM:
+        for (int i = 0; i <= 3; i++) screen_draw_line(s, cx - 3 + i, cy + 2 - i, cx + 3 - i, cy + 2 - i);
+        break;
+    default: break;
+    }
+}
+
+void drawIconPicture(Screen* s, ScreenRect p, bool trash) {
+    if (trash) {
+        // A bin with a lid and ribs.
+        int w = p.x2 - p.x1;
+        lookFill(s, {p.x1 + w / 4, p.y1 + 6, p.x2 - w / 4, p.y2}, LOOK_FACE);
+        lookOutline(s, {p.x1 + w / 4, p.y1 + 6, p.x2 - w / 4, p.y2}, LOOK_INK);
+        lookFill(s, {p.x1 + w / 6, p.y1 + 2, p.x2 - w / 6, p.y1 + 5}, LOOK_SHADOW);
+        lookOutline(s, {p.x1 + w / 6, p.y1 + 2, p.x2 - w / 6, p.y1 + 5}, LOOK_INK);
+        s->color = LOOK_SHADOW;
+        for (int x = p.x1 + w / 4 + 4; x < p.x2 - w / 4; x += 4) screen_draw_line(s, x, p.y1 + 9, x, p.y2 - 3);
+        return;
+    }
+    lookFill(s, p, LOOK_LIGHT);
+    lookOutline(s, p, LOOK_INK);
+    lookFill(s, {p.x1 + 1, p.y1 + 1, p.x2 - 1, p.y1 + 6}, LOOK_CAPTION);
+    s->color = LOOK_INK;
+    for (int y = p.y1 + 10; y < p.y2 - 2; y += 4) screen_draw_line(s, p.x1 + 4, y, p.x2 - 4, y);
+}
+
+void drawIcon(HostBlock* hb, Screen* s, WindowRecord* w) {
+    ScreenRect r = rectOf(w->rect);
+    int iw = hb->iconImageWidth ? hb->iconImageWidth : 32, ih = hb->iconImageHeight ? hb->iconImageHeight : 32;
+    int cx = (r.x1 + r.x2) / 2;
+    ScreenRect picture = {cx - iw / 2, r.y1 + 2, cx - iw / 2 + iw - 1, r.y1 + 1 + ih};
+    drawIconPicture(s, picture, (w->state & WINDOW_PLAIN_ICON) != 0);
+    int lineTop = r.y1 + (hb->iconHeight ? hb->iconHeight : ih + 4);
+    ScreenRect nameLine = {r.x1, lineTop, r.x2, lineTop + uiLineHeight(hb) - 1};
+    char name[WINDOW_NAME_SIZE];
+    std::memcpy(name, w->name, WINDOW_NAME_SIZE);
+    name[WINDOW_NAME_SIZE - 1] = 0;
+    int len = int(std::strlen(name)) * uiCharWidth(hb) + 4;
+    lookFill(s, {cx - len / 2, nameLine.y1, cx - len / 2 + len - 1, nameLine.y2}, LOOK_LIGHT);
+    lookCentredText(s, nameLine, name, LOOK_INK, false);
+}
+
+void drawFrame(HostBlock* hb, Screen* s, WindowRecord* w) {
+    FrameGeometry g = frameGeometry(hb, w);
+    bool active = (w->state & WINDOW_ACTIVE) != 0;
+    lookOutline(s, g.outer, LOOK_INK);
+    lookFill(s, g.caption, active ? LOOK_CAPTION : LOOK_FACE);
+    s->color = LOOK_INK;
+    screen_draw_line(s, g.caption.x1, g.caption.y2 + 1, g.caption.x2, g.caption.y2 + 1);
+    ScreenRect text = g.caption;
+    if (w->frameStyle & FRAME_CLOSE) {
+        drawBoxGlyph(s, g.closeBox, PART_CLOSE, LOOK_INK);
+        text.x1 = g.closeBox.x2 + 2;
+    }
+    if (w->frameStyle & FRAME_SIZEABLE) {
+        drawBoxGlyph(s, g.zoomBox, PART_ZOOM, LOOK_INK);
+        text.x2 = g.zoomBox.x1 - 2;
+    }
+    if (w->frameStyle & FRAME_MINIMISE) {
+        drawBoxGlyph(s, g.minimiseBox, PART_MINIMISE, LOOK_INK);
+        text.x2 = g.minimiseBox.x1 - 2;
+    }
+    char caption[WINDOW_CAPTION_SIZE];
+    std::memcpy(caption, w->caption, WINDOW_CAPTION_SIZE);
+    caption[WINDOW_CAPTION_SIZE - 1] = 0;
+    lookCentredText(s, text, caption, active ? LOOK_LIGHT : LOOK_SHADOW, false);
+    if (w->frameStyle & FRAME_SIZEABLE) {
+        ScreenRect c = g.resizeCorner;
+        lookFill(s, c, LOOK_FACE);
+        s->color = LOOK_SHADOW;
+        for (int i = 3; i < c.x2 - c.x1; i += 4) screen_draw_line(s, c.x2 - i, c.y2 - 1, c.x2 - 1, c.y2 - i);
+    }
+}
+
+void drawFrameRecord(void*, HostBlock* hb, WindowRecord* w) { drawWindowFrame(hb, w); }
+void repaintDesktopRecord(void*, HostBlock* hb) { drawDesktop(hb); }
+void presentRecord(void*, HostBlock*) {
+    UiState& u = ui();
+    if (u.screen) presenter_show(&u.presenter, u.screen);
+}
+
+}  // namespace
+
+bool windowIsIcon(const WindowRecord* w) { return (w->state & (WINDOW_MINIMISED | WINDOW_PLAIN_ICON)) != 0; }
+
+int iconCellWidth(const HostBlock* hb) {
+    int w = hb->iconWidth ? hb->iconWidth : 64;
+    int name = (WINDOW_NAME_SIZE - 1) * uiCharWidth(hb) / 2;
+    return w > name ? w : name;
+}
+
+int iconCellHeight(const HostBlock* hb) { return (hb->iconHeight ? hb->iconHeight : 40) + uiLineHeight(hb); }
+
+FrameGeometry frameGeometry(const HostBlock* hb, const WindowRecord* w) {
+    FrameGeometry g{};
+    g.outer = rectOf(w->rect);
+    int ch = captionHeight();
+    g.caption = {g.outer.x1 + 1, g.outer.y1 + 1, g.outer.x2 - 1, g.outer.y1 + ch};
+    int b = ch - 4;
+    int top = g.caption.y1 + 2;
+    g.closeBox = {g.caption.x1 + 2, top, g.caption.x1 + 1 + b, top + b - 1};
+    g.zoomBox = {g.caption.x2 - 1 - b, top, g.caption.x2 - 2, top + b - 1};
+    int minRight = (w->frameStyle & FRAME_SIZEABLE) ? g.zoomBox.x1 - 2 : g.caption.x2 - 2;
+    g.minimiseBox = {minRight - b + 1, top, minRight, top + b - 1};
+    g.client = {g.outer.x1 + 1, g.caption.y2 + 2, g.outer.x2 - 1, g.outer.y2 - 1};
+    int bw = hb->rightBandWidth ? hb->rightBandWidth : 18, bh = hb->bottomBandHeight ? hb->bottomBandHeight : 18;
+    g.resizeCorner = {g.client.x2 - bw + 1, g.client.y2 - bh + 1, g.client.x2, g.client.y2};
+    return g;
+}
+
+ScreenRect windowClientRect(const HostBlock* hb, const WindowRecord* w) { return frameGeometry(hb, w).client; }
+
+FramePart framePartAt(const HostBlock* hb, const WindowRecord* w, int x, int y) {
+    if (!inRect(rectOf(w->rect), x, y)) return PART_NONE;
+    if (windowIsIcon(w)) return PART_ICON;
+    FrameGeometry g = frameGeometry(hb, w);
+    if ((w->frameStyle & FRAME_CLOSE) && inRect(g.closeBox, x, y)) return PART_CLOSE;
+    if ((w->frameStyle & FRAME_MINIMISE) && inRect(g.minimiseBox, x, y)) return PART_MINIMISE;
+    if ((w->frameStyle & FRAME_SIZEABLE) && inRect(g.zoomBox, x, y)) return PART_ZOOM;
+    if (inRect(g.caption, x, y)) return PART_CAPTION;
+    if ((w->frameStyle & FRAME_SIZEABLE) && inRect(g.resizeCorner, x, y)) return PART_RESIZE;
+    if (inRect(g.client, x, y)) return PART_CLIENT;
+    return PART_BORDER;
+}
+
+WindowRecord* windowAt(HostBlock* hb, int x, int y) {
+    for (WindowRecord* w = hb->frontWindow; w; w = w->next)
+        if (inRect(rectOf(w->rect), x, y)) return w;
+    return nullptr;
+}
+
+void ensureIconPlace(HostBlock* hb, WindowRecord* w) {
+    if (w->iconRect.right > w->iconRect.left && w->iconRect.bottom > w->iconRect.top) return;
+    int cw = iconCellWidth(hb), chh = iconCellHeight(hb);
+    int sx = hb->iconColumnSpacing, sy = hb->iconRowSpacing;
+    int bottom = hb->desktopBottom ? hb->desktopBottom : hb->screenMaxY;
+    for (int y = bottom - chh + 1; y >= hb->menuBarHeight; y -= chh + sy)
+        for (int x = sx; x + cw - 1 <= hb->screenMaxX; x += cw + sx) {
+            ScreenRect cell = {x, y, x + cw - 1, y + chh - 1};
+            bool taken = false;
+            for (WindowRecord* o = hb->frontWindow; o && !taken; o = o->next) {
+                if (o == w || !windowIsIcon(o)) continue;
+                ScreenRect r = rectOf(o->rect);
+                taken = !(r.x2 < cell.x1 || r.x1 > cell.x2 || r.y2 < cell.y1 || r.y1 > cell.y2);
+            }
+            if (!taken) {
+                w->iconRect = {int16_t(cell.x1), int16_t(cell.y1), int16_t(cell.x2), int16_t(cell.y2)};
+                return;
+            }
+        }
+    w->iconRect = {int16_t(sx), int16_t(bottom - chh + 1), int16_t(sx + cw - 1), int16_t(bottom)};
+}
+
+void drawWindowFrame(HostBlock* hb, WindowRecord* w) {
+    Screen* s = uiScreen();
+    if (!s || !w) return;
+    UiDrawState d = uiBeginOwnDrawing(s);
+    if (windowIsIcon(w))
+        drawIcon(hb, s, w);
+    else
+        drawFrame(hb, s, w);
+    uiEndOwnDrawing(s, d);
+}
+
+namespace {
+void drawDesktopClipped(HostBlock* hb, Screen* s) {
+    int bottom = hb->desktopBottom ? hb->desktopBottom : hb->screenMaxY;
+    lookFill(s, {0, hb->menuBarHeight, hb->screenMaxX, bottom}, LOOK_DESKTOP);
+    for (WindowRecord* w = hb->backWindow; w; w = w->previous)
+        if (!windowIsIcon(w)) lookFill(s, frameGeometry(hb, w).client, LOOK_LIGHT);
+}
+}  // namespace
+
+void drawDesktop(HostBlock* hb) {
+    Screen* s = uiScreen();
+    if (!s) return;
+    menuBarDraw(hb);
+    UiDrawState d = uiBeginOwnDrawing(s);
+    drawDesktopClipped(hb, s);
+    uiEndOwnDrawing(s, d);
+}
+
+void uiRepaintArea(int x1, int y1, int x2, int y2) {
+    HostBlock* hb = uiBlock();
+    Screen* s = uiScreen();
+    if (!s || !hb) return;
+    UiDrawState d = uiBeginOwnDrawing(s);
+    ScreenRect r = screen_rect(x1, y1, x2, y2);
+    screen_set_clip(s, r.x1, r.y1, r.x2, r.y2);
+    ScreenRect clip = s->clip;
+    drawDesktopClipped(hb, s);
+    for (WindowRecord* w = hb->backWindow; w; w = w->previous) {
+        s->clip = clip;
+        if (windowIsIcon(w))
+            drawIcon(hb, s, w);
+        else
+            drawFrame(hb, s, w);
+    }
+    uiEndOwnDrawing(s, d);
+    if (r.y1 < hb->menuBarHeight) {
+        hb->pendingMenuBarX = int16_t(r.x1);
+        hb->pendingMenuBarWidth = int16_t(r.x2 - r.x1 + 1);
+    }
+    requestDesktopRepaint();
+}
+
+void uiRepaintDesktop(void) { requestDesktopRepaint(); }
+
+HostDrawing uiHostDrawing() { return {nullptr, repaintDesktopRecord, drawFrameRecord, presentRecord}; }

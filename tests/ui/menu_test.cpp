@@ -1,0 +1,146 @@
+// The menu bar: keys and clicks give the command codes of the items, unavailable items refuse
+// with a beep, short-cut keys, sub-menus, item states and host_key.
+#include <cstring>
+#include <string>
+
+#include "host/input_services.h"
+#include "host/seams.h"
+#include "host/ui/menu_bar.h"
+#include "ui_fixture.h"
+
+namespace {
+
+MenuItem fileItems[4], settingsItems[3], pagesItems[3];
+MenuHead heads[2];
+
+void item(MenuItem* it, const char* text, uint8_t command, uint16_t key, uint8_t state) {
+    *it = MenuItem{};
+    std::strcpy(it->text, text);
+    it->command = command;
+    it->key = key;
+    it->state = state;
+}
+
+class MenuTest : public UiTest {
+protected:
+    void start(const std::string& script) {
+        UiTest::start(script);
+        item(&fileItems[0], "New...", 36, 305, MENU_ITEM_SELECTABLE);
+        item(&fileItems[1], "Save", 65, 392, MENU_ITEM_UNAVAILABLE);
+        item(&fileItems[2], "", 0, 0, MENU_ITEM_SEPARATOR);
+        item(&fileItems[3], "Exit...", 18, 363, MENU_ITEM_SELECTABLE);
+        item(&settingsItems[0], "Objects...", 49, 280, MENU_ITEM_UNAVAILABLE);
+        item(&settingsItems[1], "Teletext pages", 0, 0, MENU_ITEM_SELECTABLE);
+        item(&settingsItems[2], "RTPP enabled", 79, 0, MENU_ITEM_SELECTABLE);
+        item(&pagesItems[0], "Settings...", 70, 281, MENU_ITEM_SELECTABLE);
+        item(&pagesItems[1], "", 0, 0, MENU_ITEM_SEPARATOR);
+        item(&pagesItems[2], "On/off/sorting...", 71, 0, MENU_ITEM_SELECTABLE);
+        settingsItems[1].subItems = pagesItems;
+        settingsItems[1].subCount = 3;
+        heads[0] = {" File", 19, 0, 56, 4, fileItems, &heads[1]};
+        heads[1] = {" Settings", 20, 56, 136, 3, settingsItems, nullptr};
+        hb->mainMenu = heads;
+    }
+    // What the main loop gets from its next waits, until one is not "nothing".
+    HostEvent next() {
+        const HostInput& in = hostInput();
+        for (int i = 0; i < 100; i++) {
+            HostEvent e = in.wait(in.context, hb);
+            if (e.kind != HOST_EVENT_NONE) return e;
+        }
+        return {HOST_EVENT_NONE, 0, 0};
+    }
+};
+
+struct MenuCase {
+    const char* script;
+    int command;  // -1: the input ends without a command
+    size_t beeps;
+};
+
+class MenuChoice : public MenuTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuChoice, GivesTheItemsCommand) {
+    start(GetParam().script);
+    HostEvent e = next();
+    if (GetParam().command < 0) {
+        EXPECT_EQ(e.kind, HOST_EVENT_END) << GetParam().script;
+    } else {
+        ASSERT_EQ(e.kind, HOST_EVENT_COMMAND) << GetParam().script;
+        EXPECT_EQ(e.command, GetParam().command) << GetParam().script;
+    }
+    EXPECT_EQ(events("beep").size(), GetParam().beeps) << GetParam().script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndClicks, MenuChoice,
+    ::testing::Values(MenuCase{"key Alt+F\nkey Enter\n", 36, 0},
+                      MenuCase{"key F10\nkey Down\nkey Enter\n", -1, 1},  // Save is unavailable
+                      MenuCase{"key Alt+F\nkey Up\nkey Enter\n", 18, 0},           // wraps to the last item
+                      MenuCase{"key Alt+F\nkey Down\nkey Down\nkey Enter\n", 18, 0},  // the separator is skipped
+                      MenuCase{"key Alt+N\n", 36, 0},                               // short-cut
+                      MenuCase{"key Shift+F12\n", -1, 1},                           // short-cut of an unavailable item
+                      MenuCase{"key Alt+F\nkey Right\nkey Enter\n", -1, 1},         // Objects... is unavailable
+                      MenuCase{"key Alt+F\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n", 71, 0},  // sub-menu
+                      MenuCase{"key Alt+F\nkey Esc\nkey Alt+F4\n", 18, 0},
+                      MenuCase{"click 10 5\nclick 20 28\n", 36, 0},                // click the head, then the item
+                      MenuCase{"drag 10 5 20 82\n", 18, 0},                        // press, drag and release on Exit
+                      MenuCase{"click 10 5\nclick 20 46\n", -1, 1},                // a click on unavailable Save
+                      MenuCase{"click 10 5\nclick 400 300\n", -1, 0}));            // a click outside closes it
+
+TEST_F(MenuTest, SetMenuItemMakesAnItemSelectableAndRenamesIt) {
+    start("key Shift+F12\n");
+    s->set_menu_item(65, MENU_ITEM_SELECTABLE, "Save now");
+    EXPECT_STREQ(fileItems[1].text, "Save now");
+    s->set_menu_item(65, MENU_ITEM_SELECTABLE, "");
+    EXPECT_STREQ(fileItems[1].text, "Save now");
+    HostEvent e = next();
+    ASSERT_EQ(e.kind, HOST_EVENT_COMMAND);
+    EXPECT_EQ(e.command, 65);
+}
+
+TEST_F(MenuTest, HostKeyTurnsAWaitingShortCutIntoTheCommandCode) {
+    start("");
+    pushKey(305);
+    hb->commandCode = 0;
+    s->host_key();
+    EXPECT_EQ(hb->commandCode, 36);
+    EXPECT_FALSE(keyWaiting());
+}
+
+TEST_F(MenuTest, WindowMenuShortCutsComeFirstAndItsHeadIsPlacedOnTheBar) {
+    start("key Alt+N\n");
+    static MenuItem own[1];
+    static MenuHead head;
+    item(&own[0], "Goto today", 39, 305, MENU_ITEM_SELECTABLE);
+    head = {" Editor", 12, 0, 0, 1, own, nullptr};
+    s->set_window_menu(&head);
+    EXPECT_GT(hb->pendingMenuBarWidth, 0);
+    MenuBarHeads bar = menuBarHeads(hb);
+    ASSERT_EQ(bar.count, 3);
+    EXPECT_EQ(bar.heads[2]->left, 136);
+    HostEvent e = next();
+    EXPECT_EQ(e.command, 39);
+    s->set_window_menu(nullptr);
+    EXPECT_EQ(menuBarHeads(hb).count, 2);
+}
+
+TEST_F(MenuTest, HeadLettersComeFromTheTitle) {
+    start("");
+    MenuBarHeads bar = menuBarHeads(hb);
+    EXPECT_EQ(menuHeadOfLetter(bar, 'F'), 0);
+    EXPECT_EQ(menuHeadOfLetter(bar, 'S'), 1);
+    EXPECT_EQ(menuHeadOfLetter(bar, 'Q'), -1);
+    EXPECT_EQ(menuHeadAt(hb, bar, 60, 5), 1);
+    EXPECT_EQ(menuHeadAt(hb, bar, 60, 40), -1);
+}
+
+TEST_F(UiTest, WithoutAMainMenuTheHostsOwnOffersExit) {
+    start("key Alt+F\nkey Enter\n");
+    const HostInput& in = hostInput();
+    HostEvent e = in.wait(in.context, hb);
+    EXPECT_EQ(e.kind, HOST_EVENT_COMMAND);
+    EXPECT_EQ(e.command, 18);
+}
+
+}  // namespace
