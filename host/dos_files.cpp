@@ -469,6 +469,30 @@ int dosRename(const char* oldPath, const char* newPath) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
 }
 
+int dosReplaceFile(const char* tempPath, const char* targetPath) {
+    std::string from, to;
+    int fromDrive, toDrive;
+    if (!resolve(tempPath, false, &from, &fromDrive) || !resolve(targetPath, true, &to, &toDrive)) return -1;
+    if (fromDrive != toDrive) {
+        errno = EXDEV;
+        return -1;
+    }
+    // The new contents reach the disk before they take the name, and the name change is one
+    // step: a crash leaves the old file or the new one under the target's name.
+    int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int synced = ::fsync(fd);
+    ::close(fd);
+    if (synced != 0 || ::rename(from.c_str(), to.c_str()) != 0) return -1;
+    std::string dir = to.substr(0, to.find_last_of('/') == std::string::npos ? 0 : to.find_last_of('/'));
+    int dfd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
 int dosFindfirst(const char* pattern, FindRecord* record, int attributes) {
     int drive;
     std::vector<std::string> parts;

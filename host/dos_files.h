@@ -36,6 +36,9 @@ int32_t dosFilelength(int handle);
 int dosClose(int handle);
 int dosUnlink(const char* path);
 int dosRename(const char* oldPath, const char* newPath);
+// Puts a finished temporary file in the place of another file, replacing it: flushed to
+// disk first, then renamed over it in one step. 0, or -1 with errno set.
+int dosReplaceFile(const char* tempPath, const char* targetPath);
 int dosFindfirst(const char* pattern, FindRecord* record, int attributes);
 int dosFindnext(FindRecord* record);
 int dosFnsplit(const char* path, char* drive, char* dir, char* name, char* ext);

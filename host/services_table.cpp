@@ -42,6 +42,7 @@ void fillHostServices(HostServices* s) {
     s->close = dosClose;
     s->unlink = dosUnlink;
     s->rename = dosRename;
+    s->replace_file = dosReplaceFile;
     s->findfirst = dosFindfirst;
     s->findnext = dosFindnext;
     s->fnsplit = dosFnsplit;

@@ -55,6 +55,9 @@ struct HostServices {
     int (*chdir)(const char* path);
     // directory buffer (room for 13 more characters), completed with a new file's name.
     int (*create_temp)(char* directory);
+    // A finished temporary file takes the place of a file, replacing it in one step after
+    // it was flushed to disk, so that a crash leaves the old file or the new one.
+    int (*replace_file)(const char* tempPath, const char* targetPath);
 
     // Interrupts and machine data.
     InterruptHandler (*getvect)(int number);

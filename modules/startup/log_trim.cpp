@@ -78,16 +78,13 @@ bool writeTrimmedCopy(HostBlock* hb, int log, int32_t count, int32_t keep, char 
     return ok;
 }
 
-// Puts the new log in place of the old one. Where the host's rename replaces a file in one
-// step this is that step; otherwise the old log is deleted first.
+// Puts the new log in place of the old one in one step; when that fails the old log stays
+// as it was and the new one is removed.
 LogTrimResult replaceLog(HostBlock* hb, const char* tempPath, const char* logPath) {
     const HostServices& s = hb->services;
-    if (s.rename(tempPath, logPath) == 0) return LOG_TRIMMED;
-    if (s.unlink(logPath) != 0) {
-        s.unlink(tempPath);
-        return LOG_TRIM_FAILED;
-    }
-    return s.rename(tempPath, logPath) == 0 ? LOG_TRIMMED : LOG_TRIM_NOT_RENAMED;
+    if (s.replace_file(tempPath, logPath) == 0) return LOG_TRIMMED;
+    s.unlink(tempPath);
+    return LOG_TRIM_FAILED;
 }
 
 }  // namespace
@@ -123,8 +120,6 @@ LogTrimResult trimCaptureLog(HostBlock* hb) {
             closeTrimBox(hb, box);
             if (result == LOG_TRIM_FAILED)
                 s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, logPath, MSG_LOG_UNCHANGED, "", "", "", BUTTON_OK, 1);
-            else if (result == LOG_TRIM_NOT_RENAMED)
-                s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, MSG_TRIMMED_LOG_KEPT_AS, tempPath, "", "", "", BUTTON_OK, 1);
         }
         if (log >= 0) s.close(log);
     }

@@ -14,7 +14,6 @@ enum LogTrimResult {
     LOG_TRIM_NOT_NEEDED,  // no more whole records than are to be kept
     LOG_TRIMMED,          // the log holds exactly the last records now
     LOG_TRIM_FAILED,      // nothing could be done; the old log is untouched
-    LOG_TRIM_NOT_RENAMED, // the old log is gone; the new one is kept under its temporary name
 };
 
 // The log's path: the log directory joined with the log's name.

@@ -23,7 +23,6 @@ constexpr char MSG_TRIMMING_LOG[] = "Trimming logfile, please wait...";
 constexpr char MSG_TRIM_FAILED[] = "Could not trim the logfile:";
 constexpr char MSG_LOG_UNCHANGED[] = "The logfile is left unchanged.";
 // The old log is gone but the new one could not take its name.
-constexpr char MSG_TRIMMED_LOG_KEPT_AS[] = "The trimmed logfile is kept as:";
 
 // Places of the two buttons of a box with the save-defaults choice.
 constexpr int SAVE_DEFAULTS_PLACE = 2;

@@ -159,34 +159,16 @@ TEST_F(LogTrim, AShortWriteIsAFailureToo) {
     EXPECT_EQ(listDirectory(cPath("LOGS")), std::vector<std::string>{"TQRTPP.LOG"});
 }
 
-TEST_F(LogTrim, WhenTheOldLogCannotBeRemovedItStaysAsItWas) {
+TEST_F(LogTrim, WhenTheNewLogCannotTakeItsPlaceTheOldOneStaysAsItWas) {
     std::vector<uint8_t> old = records(0, 20);
     writeFile(logPath(), old);
     setConfigLogKeepLines(hb->config, 5);
-    hb->services.rename = [](const char*, const char*) { return -1; };
-    hb->services.unlink = [](const char* path) {
-        // The log cannot be deleted; a temporary file can.
-        return std::strstr(path, "TQRTPP") ? -1 : dosUnlink(path);
-    };
+    hb->services.replace_file = [](const char*, const char*) { return -1; };
     EXPECT_EQ(trimCaptureLog(hb), LOG_TRIM_FAILED);
     EXPECT_EQ(readFile(logPath()), old);
     EXPECT_EQ(listDirectory(cPath("LOGS")), std::vector<std::string>{"TQRTPP.LOG"});
     ASSERT_EQ(log.boxes.size(), 1u);
     EXPECT_EQ(log.boxes[0].lines[2], "The logfile is left unchanged.");
-}
-
-TEST_F(LogTrim, WhenTheNewLogCannotTakeItsNameItIsKeptUnderItsOwn) {
-    writeFile(logPath(), records(0, 20));
-    setConfigLogKeepLines(hb->config, 5);
-    hb->services.rename = [](const char*, const char*) { return -1; };
-    EXPECT_EQ(trimCaptureLog(hb), LOG_TRIM_NOT_RENAMED);
-    std::vector<std::string> left = listDirectory(cPath("LOGS"));
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NE(left[0], "TQRTPP.LOG");
-    EXPECT_EQ(readFile(cPath("LOGS/" + left[0])), records(15, 5)) << "the trimmed log is complete";
-    ASSERT_EQ(log.boxes.size(), 1u);
-    EXPECT_EQ(log.boxes[0].lines[1], "The trimmed logfile is kept as:");
-    EXPECT_EQ(log.boxes[0].lines[2], "C:\\LOGS\\" + left[0]);
     EXPECT_FALSE(hb->stateWord & STATE_FILE_BUSY);
 }
 
