@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/screen/draw.h"
+#include "host/screen/text.h"
 #include "host/ui/menu_bar.h"
 #include "host/ui/ui_look.h"
 #include "host/ui/ui_state.h"
@@ -181,14 +182,33 @@ void ensureIconPlace(HostBlock* hb, WindowRecord* w) {
     w->iconRect = {int16_t(sx), int16_t(bottom - chh + 1), int16_t(sx + cw - 1), int16_t(bottom)};
 }
 
+namespace {
+// A window whose kind's module is not loaded shows a plain message instead of contents; its
+// frame still moves, sizes and closes as any other.
+constexpr char UNSERVED_WINDOW_TEXT[] = "The module of this window is not loaded.";
+
+void drawUnservedContents(HostBlock* hb, Screen* s, WindowRecord* w) {
+    ScreenRect client = frameGeometry(hb, w).client;
+    lookFill(s, client, LOOK_LIGHT);
+    screen_set_clip(s, client.x1, client.y1, client.x2, client.y2);
+    screen_set_color(s, 0);
+    screen_set_text_align(s, ALIGN_CENTRE);
+    screen_draw_text(s, (client.x1 + client.x2) / 2, (client.y1 + client.y2) / 2 - hb->charHeight / 2,
+                     UNSERVED_WINDOW_TEXT);
+    screen_set_text_align(s, ALIGN_LEFT);
+}
+}  // namespace
+
 void drawWindowFrame(HostBlock* hb, WindowRecord* w) {
     Screen* s = uiScreen();
     if (!s || !w) return;
     UiDrawState d = uiBeginOwnDrawing(s);
-    if (windowIsIcon(w))
+    if (windowIsIcon(w)) {
         drawIcon(hb, s, w);
-    else
+    } else {
         drawFrame(hb, s, w);
+        if (!w->module.entry) drawUnservedContents(hb, s, w);
+    }
     uiEndOwnDrawing(s, d);
 }
 
