@@ -3,12 +3,12 @@
 
 #include "desktop/desktop_messages.h"
 #include "desktop/window_dialog.h"
+#include "module/key_codes.h"
 
 namespace {
 
-// Key codes the dialog answers (character codes; 256 + scan code for Alt letters).
-constexpr int KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27;
-constexpr int KEY_ALT_S = 256 + 0x1F, KEY_ALT_O = 256 + 0x18, KEY_ALT_C = 256 + 0x2E, KEY_ALT_M = 256 + 0x32;
+// The dialog's Alt letters.
+constexpr int KEY_ALT_S = altKey('S'), KEY_ALT_O = altKey('O'), KEY_ALT_C = altKey('C'), KEY_ALT_M = altKey('M');
 
 constexpr char DIALOG_TITLE[] = "Open window";
 constexpr char LABEL_KIND[] = "Window";

@@ -3,14 +3,16 @@
 #include <cstring>
 
 #include "module/command_codes.h"
+#include "module/key_codes.h"
 
 namespace {
 
-// Keys: 256 plus the scan code of the extended key.
-constexpr uint16_t KEY_ALT_N = 305, KEY_CTRL_F12 = 394, KEY_SHIFT_F12 = 392, KEY_F12 = 390, KEY_F11 = 389,
-                   KEY_ALT_F4 = 363, KEY_DEL = 339, KEY_ALT_O = 280, KEY_ALT_S = 287, KEY_ALT_P = 281,
-                   KEY_F9 = 323, KEY_ALT_T = 276, KEY_ALT_A = 286, KEY_ALT_C = 302, KEY_CTRL_F10 = 359,
-                   KEY_CTRL_F6 = 355, KEY_CTRL_F4 = 353, KEY_F5 = 319, KEY_F1 = 315;
+// The short-cut keys of the menu.
+constexpr uint16_t KEY_ALT_N = altKey('N'), KEY_CTRL_F12 = keyCtrlF(12), KEY_SHIFT_F12 = keyShiftF(12),
+                   KEY_F12 = keyF(12), KEY_F11 = keyF(11), KEY_ALT_F4 = keyAltF(4), KEY_ALT_O = altKey('O'),
+                   KEY_ALT_S = altKey('S'), KEY_ALT_P = altKey('P'), KEY_F9 = keyF(9), KEY_ALT_T = altKey('T'),
+                   KEY_ALT_A = altKey('A'), KEY_ALT_C = altKey('C'), KEY_CTRL_F10 = keyCtrlF(10),
+                   KEY_CTRL_F6 = keyCtrlF(6), KEY_CTRL_F4 = keyCtrlF(4), KEY_F5 = keyF(5);
 
 // The state of the "RTPP enabled" item comes from the host state word when the menu is built.
 constexpr uint8_t STATE_FROM_TELETEXT = 0xFF;

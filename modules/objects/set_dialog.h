@@ -1,0 +1,13 @@
+// The set dialog (command 66): the sets in memory, their elements and the elements' paths.
+#pragma once
+#include "module/host_block.h"
+
+enum SetDialogEnd {
+    SET_DIALOG_CLOSED,    // ended; *changed says whether a repaint is due
+    SET_DIALOG_SETTINGS,  // the properties of the object named in the Name field follow
+};
+
+// Runs the dialog on the set of the current-record field (or the last listed set). On
+// SET_DIALOG_SETTINGS the current-record field holds the object and *returnSet the set to
+// come back to.
+SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet);

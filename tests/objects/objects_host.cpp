@@ -1,0 +1,168 @@
+#include "objects/objects_host.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "host/dos_files.h"
+#include "host/host_block_setup.h"
+#include "host/input_services.h"
+#include "host/memory_services.h"
+#include "host/object_store.h"
+#include "host/screen_stubs.h"
+#include "host/window_list.h"
+
+namespace {
+
+ObjectsHostLog* current = nullptr;
+
+const char* text(const char* t) { return t ? t : ""; }
+
+int recordMessageBox(const char* title, const char* l1, const char* l2, const char* l3, const char* b0,
+                     const char* b1, const char* b2, const char* b3, int) {
+    const char* buttons[4] = {b0, b1, b2, b3};
+    MessageBoxCall call{text(title), {text(l1), text(l2), text(l3)}, {text(b0), text(b1), text(b2), text(b3)}, 0};
+    call.chosen = defaultMessageButton(buttons);
+    if (!current->answers.empty()) {
+        call.chosen = current->answers.front();
+        current->answers.pop_front();
+    }
+    current->boxes.push_back(call);
+    return call.chosen;
+}
+
+void countBeep(void) { current->beeps++; }
+
+// A button is chosen by one of its keys, when that key is waiting.
+int keyButtonHit(int, int, int, int, const char*, int, int key1, int key2, int key3) {
+    if (!keyWaiting()) return 0;
+    int key = hostGetKey(1);
+    if (key && (key == key1 || key == key2 || key == key3)) {
+        hostGetKey(0);
+        return 1;
+    }
+    return 0;
+}
+
+// Printable keys go into the field (Backspace removes one); the first other key ends it.
+int keyEditLine(int, int, int, int maxLength, int, int, char* buffer) {
+    int changed = 0;
+    while (keyWaiting()) {
+        int key = hostGetKey(1);
+        size_t n = std::strlen(buffer);
+        if (key == 8) {
+            if (n) buffer[n - 1] = 0;
+        } else if (key >= 32 && key < 127) {
+            if (int(n) < maxLength) buffer[n] = char(key), buffer[n + 1] = 0;
+        } else {
+            break;
+        }
+        hostGetKey(0);
+        changed = 1;
+    }
+    return changed;
+}
+
+// A digit key sets a number field to that digit, within its range.
+int keyNumberEdit(int, int, int, int, int, int minimum, int maximum, int* value, int) {
+    if (!keyWaiting()) return 0;
+    int key = hostGetKey(1);
+    if (key < '0' || key > '9') return 0;
+    hostGetKey(0);
+    int v = key - '0';
+    *value = v < minimum ? minimum : v > maximum ? maximum : v;
+    return 1;
+}
+
+}  // namespace
+
+void ObjectsHostTest::SetUp() {
+    char pattern[] = "/tmp/tq-objects-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    std::filesystem::create_directories(root + "/c/TQ/OBJ");
+    dosResetFiles();
+    ASSERT_TRUE(dosMapDrive(DOS_DRIVE_C, (root + "/c").c_str()));
+    ASSERT_EQ(dosChdir("C:\\TQ"), 0);
+    setAllocationFailure(0);
+    hb = allocateHostBlock();
+    ASSERT_NE(hb, nullptr);
+    fillHostBlock(hb);
+    resetInputState();
+    clearKeys();
+    current = &log;
+    s = &hb->services;
+    s->message_box = recordMessageBox;
+    s->beep = countBeep;
+    s->button_hit = keyButtonHit;
+    s->edit_line = keyEditLine;
+    s->number_edit = keyNumberEdit;
+    setConfigObjectsDirectory(hb->config, "C:\\TQ\\OBJ");
+    setConfigSetsDirectory(hb->config, "C:\\TQ\\SETS");
+    setConfigNewObjectLength(hb->config, 262);
+    ObjectInfo defaults{};
+    std::strcpy(defaults.currency, "f");
+    defaults.precisionBits = 8;
+    defaults.decimalsShown = 2;
+    defaults.warnDifference = 5;
+    setConfigDefaultObject(hb->config, defaults);
+}
+
+void ObjectsHostTest::TearDown() {
+    setAllocationFailure(0);
+    if (hb) {
+        clearKeys();
+        resetInputState();
+        hostFreeAllWindows();
+        hostFreeAllRecords();
+        hostFreeAllBlocks();
+        freeHostBlock(hb);
+    }
+    hb = nullptr;
+    current = nullptr;
+    dosResetFiles();
+    unsetenv("TQ_TODAY");
+    if (!root.empty()) std::filesystem::remove_all(root);
+}
+
+void ObjectsHostTest::type(const std::string& t) {
+    for (char c : t) ASSERT_TRUE(pushKey(uint8_t(c)));
+}
+
+void ObjectsHostTest::press(int key) { ASSERT_TRUE(pushKey(uint16_t(key))); }
+
+bool ObjectsHostTest::keysLeft() const { return keyWaiting(); }
+
+ObjectRecord* ObjectsHostTest::addObject(const char* name, int precisionBits, std::vector<Price> prices,
+                                         CalendarPos firstPos) {
+    ObjectRecord* o = s->create_object(name);
+    if (!o) return nullptr;
+    o->info.precisionBits = uint8_t(precisionBits);
+    o->info.decimalsShown = 2;
+    o->dayCount = uint16_t(prices.size());
+    o->firstPos = firstPos;
+    o->endPos = firstPos + CalendarPos(prices.size());
+    o->prices = static_cast<Price*>(s->alloc_far(uint32_t((prices.size() ? prices.size() : 1) * sizeof(Price)), 1));
+    for (size_t i = 0; i < prices.size(); i++) o->prices[i] = prices[i];
+    std::string path = std::string("C:\\TQ\\OBJ\\") + name + ".TQO";
+    std::strncpy(o->path, path.c_str(), RECORD_PATH_SIZE - 1);
+    return o;
+}
+
+ObjectSet* ObjectsHostTest::addSet(const char* name, std::vector<const char*> elements) {
+    ObjectSet* set = s->create_set(name, 0);
+    if (!set) return nullptr;
+    set->rowCount = hb->calendarLength;
+    for (const char* e : elements) {
+        SetElement* element = s->add_set_element(set, nullptr, e);
+        std::string path = std::string("C:\\TQ\\OBJ\\") + e + ".TQO";
+        std::strncpy(element->path, path.c_str(), RECORD_PATH_SIZE - 1);
+    }
+    return set;
+}
+
+std::string ObjectsHostTest::elementNames(const ObjectSet* set) {
+    std::string names;
+    for (SetElement* e = set->elements; e; e = e->next) names += (names.empty() ? "" : " ") + std::string(e->name);
+    return names;
+}
