@@ -1,0 +1,279 @@
+// The open dialog on the screen: its box, its controls and the input loop that hands keys
+// and pointer presses to them.
+#include <cstring>
+
+#include "filestore/dialog_keys.h"
+#include "filestore/filestore_texts.h"
+#include "filestore/open_dialog.h"
+#include "module/command_codes.h"
+#include "module/path_helpers.h"
+
+namespace {
+
+constexpr int BOX_COLUMNS = 54, BOX_LINES = 21;
+constexpr int PATH_FIELD_COLUMN = 16, PATH_FIELD_WIDTH = 36, PATH_MAX_LENGTH = 79;
+constexpr int FILE_LIST_COLUMN = 1, FILE_LIST_WIDTH = 15;
+constexpr int DIRECTORY_LIST_COLUMN = 19, DIRECTORY_LIST_WIDTH = 15;
+constexpr int KIND_COLUMN = 37, KIND_WIDTH = 12;
+constexpr int LIST_FIRST_LINE = 3, LIST_LAST_LINE = 9;
+constexpr int PERIOD_LINE = 11, INCLUDE_LINE = 17, BUTTON_LINE = 19;
+constexpr int BUTTON_WIDTH = 9;
+constexpr int COLOR_TEXT = 0, COLOR_BACKGROUND = 7;
+constexpr int CHOICE_RADIO = 13, CHOICE_CHECK = 14;
+constexpr int DATE_TEXT_SIZE = 40;
+
+const char* const KIND_ITEMS[] = {DIALOG_KIND_OBJECTS, DIALOG_KIND_SETS, DIALOG_KIND_PORTFOLIOS};
+const char* const CURRENT_DATE_ITEMS[] = {DIALOG_USE_CURRENT_DATE};
+const char* const INCLUDE_ITEMS[] = {DIALOG_INCLUDE_OBJECTS};
+
+enum DialogButton { BUTTON_OK_INDEX, BUTTON_CANCEL_INDEX, BUTTON_SELECT_ALL_INDEX, BUTTON_DEFAULT_INDEX, BUTTON_COMPLETE_INDEX, BUTTON_COUNT };
+struct ButtonPlace {
+    const char* text;
+    int column;
+    int width;
+    uint16_t key;
+};
+const ButtonPlace BUTTONS[BUTTON_COUNT] = {
+    {DIALOG_OK, 1, 6, KEY_ENTER},
+    {DIALOG_CANCEL, 8, BUTTON_WIDTH, KEY_ALT_C},
+    {DIALOG_SELECT_ALL, 18, 12, KEY_ALT_A},
+    {DIALOG_USE_AS_DEFAULT, 31, 15, KEY_ALT_U},
+    {DIALOG_COMPLETE, 47, 6, KEY_ALT_T},
+};
+
+struct Layout {
+    int x, y;   // top left of the box
+    int cw, lh; // character width, line height
+};
+
+Layout layoutOf(const HostBlock* hb) {
+    Layout l{};
+    l.cw = hb->charWidth ? hb->charWidth : 8;
+    l.lh = hb->charHeight + hb->lineSpacing;
+    if (l.lh <= 0) l.lh = 16;
+    l.x = (int(hb->screenMaxX) + 1 - BOX_COLUMNS * l.cw) / 2;
+    l.y = (int(hb->screenMaxY) + 1 - BOX_LINES * l.lh) / 2;
+    if (l.x < 0) l.x = 0;
+    if (l.y < 0) l.y = 0;
+    return l;
+}
+int colX(const Layout& l, int column) { return l.x + column * l.cw; }
+int lineY(const Layout& l, int line) { return l.y + line * l.lh; }
+
+void placeLists(OpenDialog* d, const Layout& l) {
+    d->files.x1 = int16_t(colX(l, FILE_LIST_COLUMN)), d->files.y1 = int16_t(lineY(l, LIST_FIRST_LINE));
+    d->files.x2 = int16_t(colX(l, FILE_LIST_COLUMN + FILE_LIST_WIDTH)), d->files.y2 = int16_t(lineY(l, LIST_LAST_LINE + 1));
+    d->directories.x1 = int16_t(colX(l, DIRECTORY_LIST_COLUMN)), d->directories.y1 = d->files.y1;
+    d->directories.x2 = int16_t(colX(l, DIRECTORY_LIST_COLUMN + DIRECTORY_LIST_WIDTH)), d->directories.y2 = d->files.y2;
+}
+
+void drawLists(OpenDialog* d) {
+    const HostServices& s = d->hb->services;
+    d->files.flags = d->focus == FOCUS_FILES ? 1 : 0;
+    d->directories.flags = d->focus == FOCUS_DIRECTORIES ? 1 : 0;
+    s.list_draw(&d->files, d->files.flags);
+    s.list_draw(&d->directories, d->directories.flags);
+}
+
+void drawPeriod(OpenDialog* d, const Layout& l) {
+    HostBlock* hb = d->hb;
+    const HostServices& s = hb->services;
+    DateFormatPair format = configDateFormat(hb->config, DATE_FORMAT_GENERAL);
+    char begin[DATE_TEXT_SIZE], end[DATE_TEXT_SIZE];
+    s.format_date(hb->calendar[d->period.begin], &format, begin);
+    s.format_date(hb->calendar[periodEnd(d->period)], &format, end);
+    s.set_fill_color(COLOR_BACKGROUND);
+    s.fill_rectangle(colX(l, 2), lineY(l, PERIOD_LINE + 1), colX(l, BOX_COLUMNS - 2), lineY(l, PERIOD_LINE + 5) - 1);
+    s.set_color(COLOR_TEXT);
+    s.draw_text(colX(l, 2), lineY(l, PERIOD_LINE + 1), DIALOG_LENGTH);
+    s.number_field(colX(l, 10), lineY(l, PERIOD_LINE + 1), colX(l, 16), lineY(l, PERIOD_LINE + 2) - 1, 4,
+                   d->period.length, 0);
+    s.draw_choice_group(colX(l, 28), lineY(l, PERIOD_LINE + 1), CHOICE_CHECK, d->period.useCurrentDate ? 1 : 0, 18, 1,
+                        CURRENT_DATE_ITEMS);
+    int range = hb->calendarLength;
+    s.draw_scroll_bar(colX(l, 2), lineY(l, PERIOD_LINE + 2), colX(l, BOX_COLUMNS - 3), range, d->period.length,
+                      d->period.begin, 0);
+    s.draw_text(colX(l, 2), lineY(l, PERIOD_LINE + 3), DIALOG_BEGIN_DATE);
+    s.draw_text(colX(l, 14), lineY(l, PERIOD_LINE + 3), begin);
+    s.draw_text(colX(l, 2), lineY(l, PERIOD_LINE + 4), DIALOG_END_DATE);
+    s.draw_text(colX(l, 14), lineY(l, PERIOD_LINE + 4), end);
+}
+
+void drawDirectoryLine(OpenDialog* d, const Layout& l) {
+    const HostServices& s = d->hb->services;
+    char shown[DIRECTORY_LIST_WIDTH + KIND_WIDTH + 8];
+    s.fit_text(d->directory, 3, DIRECTORY_LIST_WIDTH + KIND_WIDTH + 4, shown);
+    s.set_fill_color(COLOR_BACKGROUND);
+    s.fill_rectangle(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 1), colX(l, BOX_COLUMNS - 1), lineY(l, 2) - 1);
+    s.set_color(COLOR_TEXT);
+    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 1), shown);
+}
+
+void drawDialog(OpenDialog* d, const Layout& l) {
+    const HostServices& s = d->hb->services;
+    s.hide_mouse(1);
+    s.set_fill_color(COLOR_BACKGROUND);
+    s.fill_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
+    s.set_color(COLOR_TEXT);
+    s.draw_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
+    s.draw_text(colX(l, 1), lineY(l, 0) + 2, DIALOG_OPEN_TITLE);
+    s.text_field(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, d->pathText);
+    s.draw_text(colX(l, FILE_LIST_COLUMN), lineY(l, 2), DIALOG_FILES);
+    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 2), DIALOG_DIRECTORIES);
+    drawDirectoryLine(d, l);
+    drawLists(d);
+    s.draw_choice_group(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind, KIND_WIDTH, 3, KIND_ITEMS);
+    s.draw_line(l.x, lineY(l, PERIOD_LINE) - l.lh / 2, l.x + BOX_COLUMNS * l.cw, lineY(l, PERIOD_LINE) - l.lh / 2);
+    s.draw_group_box(colX(l, 1), lineY(l, PERIOD_LINE), BOX_COLUMNS - 2, 6, DIALOG_PERIOD);
+    drawPeriod(d, l);
+    s.draw_choice_group(colX(l, 1), lineY(l, INCLUDE_LINE), CHOICE_CHECK, d->includeSetObjects ? 1 : 0, 24, 1,
+                        INCLUDE_ITEMS);
+    for (int i = 0; i < BUTTON_COUNT; i++)
+        s.draw_button(colX(l, BUTTONS[i].column), lineY(l, BUTTON_LINE), BUTTONS[i].width, 0, BUTTONS[i].text,
+                      i == BUTTON_OK_INDEX);
+    s.hide_mouse(0);
+}
+
+void redrawAfterListChange(OpenDialog* d, const Layout& l) {
+    d->hb->services.text_field(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, d->pathText);
+    drawDirectoryLine(d, l);
+    drawLists(d);
+    d->hb->services.draw_choice_group(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind,
+                                      KIND_WIDTH, 3, KIND_ITEMS);
+}
+
+DialogStep pressButton(OpenDialog* d, int button, const Layout& l) {
+    switch (button) {
+    case BUTTON_OK_INDEX: {
+        DialogStep step = openDialogOk(d);
+        if (step == STEP_GO_ON) redrawAfterListChange(d, l);
+        return step;
+    }
+    case BUTTON_CANCEL_INDEX: return STEP_CANCEL;
+    case BUTTON_SELECT_ALL_INDEX: openDialogSelectAll(d), drawLists(d); break;
+    case BUTTON_DEFAULT_INDEX: openDialogUseAsDefault(d); break;
+    case BUTTON_COMPLETE_INDEX: openDialogComplete(d), drawPeriod(d, l); break;
+    default: break;
+    }
+    return STEP_GO_ON;
+}
+
+void chooseKind(OpenDialog* d, FileKind kind, const Layout& l) {
+    openDialogSetKind(d, kind);
+    redrawAfterListChange(d, l);
+}
+
+// A key that the dialog itself answers; false when it has no meaning here.
+bool dialogKey(OpenDialog* d, uint16_t key, const Layout& l, DialogStep* step) {
+    switch (key) {
+    case KEY_ESC:
+    case KEY_ALT_C: *step = STEP_CANCEL; return true;
+    case KEY_ENTER: *step = pressButton(d, BUTTON_OK_INDEX, l); return true;
+    case KEY_TAB: d->focus = DialogFocus((d->focus + 1) % FOCUS_COUNT), drawLists(d); return true;
+    case KEY_SHIFT_TAB: d->focus = DialogFocus((d->focus + FOCUS_COUNT - 1) % FOCUS_COUNT), drawLists(d); return true;
+    case KEY_ALT_O: chooseKind(d, KIND_OBJECTS, l); return true;
+    case KEY_ALT_S: chooseKind(d, KIND_SETS, l); return true;
+    case KEY_ALT_P: chooseKind(d, KIND_PORTFOLIOS, l); return true;
+    case KEY_ALT_A: *step = pressButton(d, BUTTON_SELECT_ALL_INDEX, l); return true;
+    case KEY_ALT_U: *step = pressButton(d, BUTTON_DEFAULT_INDEX, l); return true;
+    case KEY_ALT_T: *step = pressButton(d, BUTTON_COMPLETE_INDEX, l); return true;
+    default: return false;
+    }
+}
+
+// A press of the pointer, offered to each control in turn.
+DialogStep pointerPress(OpenDialog* d, const Layout& l) {
+    HostBlock* hb = d->hb;
+    const HostServices& s = hb->services;
+    int r = s.list_event(&d->files);
+    if (r) {
+        d->focus = FOCUS_FILES;
+        drawLists(d);
+        if (r == 2) {
+            *listEntry(&d->files, d->files.cursor) = 1;
+            return STEP_LOAD;
+        }
+        return STEP_GO_ON;
+    }
+    r = s.list_event(&d->directories);
+    if (r) {
+        d->focus = FOCUS_DIRECTORIES;
+        drawLists(d);
+        if (r == 2) {
+            DialogStep step = openDialogEnterDirectory(d);
+            if (step == STEP_GO_ON) redrawAfterListChange(d, l);
+            return step;
+        }
+        return STEP_GO_ON;
+    }
+    for (int i = 0; i < BUTTON_COUNT; i++)
+        if (s.button_hit(colX(l, BUTTONS[i].column), lineY(l, BUTTON_LINE), BUTTONS[i].width, 0, BUTTONS[i].text,
+                         i == BUTTON_OK_INDEX, 0, 0, 0))
+            return pressButton(d, i, l);
+    int kind = d->kind;
+    if (s.choice_group_event(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), 1, &kind, CHOICE_RADIO, KIND_WIDTH, 3,
+                             KIND_ITEMS)) {
+        chooseKind(d, FileKind(kind), l);
+        return STEP_GO_ON;
+    }
+    int current = d->period.useCurrentDate ? 1 : 0;
+    if (s.choice_group_event(colX(l, 28), lineY(l, PERIOD_LINE + 1), 1, &current, CHOICE_CHECK, 18, 1,
+                             CURRENT_DATE_ITEMS)) {
+        openDialogSetUseCurrentDate(d, (current & 1) != 0);
+        drawPeriod(d, l);
+        return STEP_GO_ON;
+    }
+    int include = d->includeSetObjects ? 1 : 0;
+    if (s.choice_group_event(colX(l, 1), lineY(l, INCLUDE_LINE), 1, &include, CHOICE_CHECK, 24, 1, INCLUDE_ITEMS)) {
+        d->includeSetObjects = (include & 1) != 0;
+        return STEP_GO_ON;
+    }
+    int length = d->period.length;
+    if (s.number_edit(colX(l, 10), lineY(l, PERIOD_LINE + 1), colX(l, 16), lineY(l, PERIOD_LINE + 2) - 1, 4, 1,
+                      maximumPeriodLength(hb), &length, 0)) {
+        openDialogSetLength(d, length);
+        drawPeriod(d, l);
+        return STEP_GO_ON;
+    }
+    int begin = d->period.begin;
+    if (s.scroll_bar_event(colX(l, 2), lineY(l, PERIOD_LINE + 2), colX(l, BOX_COLUMNS - 3), hb->calendarLength,
+                           d->period.length, &begin, 0, nullptr)) {
+        openDialogMoveBegin(d, begin);
+        drawPeriod(d, l);
+    }
+    return STEP_GO_ON;
+}
+
+}  // namespace
+
+DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
+    const HostServices& s = hb->services;
+    Layout l = layoutOf(hb);
+    s.save_restore_area(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh, 1);
+    openDialogStart(hb, d);
+    placeLists(d, l);
+    drawDialog(d, l);
+    DialogStep step = STEP_GO_ON;
+    hb->leaveLoop = 0;
+    while (step == STEP_GO_ON) {
+        if (d->focus == FOCUS_PATH)
+            s.edit_line(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, PATH_MAX_LENGTH, 1, 0, d->pathText);
+        int key = s.get_key(1);
+        if (key == 0) {
+            // A menu command or the end of the input ends the dialog as Cancel does.
+            if (hb->leaveLoop) step = STEP_CANCEL;
+            else step = pointerPress(d, l);
+            continue;
+        }
+        if (d->focus != FOCUS_PATH) {
+            ListControl* list = d->focus == FOCUS_FILES ? &d->files : &d->directories;
+            int r = s.list_event(list);
+            if (r == 2 && d->focus == FOCUS_DIRECTORIES) step = pressButton(d, BUTTON_OK_INDEX, l);
+            if (r) continue;
+        }
+        s.get_key(0);
+        if (!dialogKey(d, uint16_t(key), l, &step)) s.beep();
+    }
+    s.save_restore_area(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh, 0);
+    return step;
+}
