@@ -93,19 +93,22 @@ int checkPath(HostBlock* hb, char* typedPath, char* outDirectory, size_t directo
     char directoryPart[DOS_MAXDIR + DOS_MAXFILE];
     s.strcpy(directoryPart, dir);
     if (!driveOk) flags &= ~CHECK_PATH_DIRECTORY_EXISTS;
+    bool enteredName = false;
     if (driveOk && hasName && !(parts & FNSPLIT_WILDCARDS)) {
         char candidate[DOS_MAXDIR + DOS_MAXFILE];
         s.strcpy(candidate, dir);
         s.strcat(candidate, name);
         if (s.chdir(candidate) == 0) {
+            // The name was a directory, and it is current now: a relative path must not be
+            // followed a second time from inside it.
             flags |= CHECK_PATH_NOT_ONE_FILE;
             s.strcpy(directoryPart, candidate);
             name[0] = 0;
             ext[0] = 0;
-            hasDirectory = true;
+            enteredName = true;
         }
     }
-    if (driveOk && hasDirectory) {
+    if (driveOk && hasDirectory && !enteredName) {
         size_t n = s.strlen(directoryPart);
         if (n > 1 && directoryPart[n - 1] == '\\') directoryPart[n - 1] = 0;
         if (s.chdir(directoryPart) != 0) flags &= ~CHECK_PATH_DIRECTORY_EXISTS;

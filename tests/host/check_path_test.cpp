@@ -28,6 +28,8 @@ TEST_F(CheckPath, InterpretsTypedPathsOnTheMappedDrive) {
         {"*.*", 3, "C:\\TQ", "*.*", "TQ"},
         {"ABC.TQO", 1, "C:\\TQ", "ABC.TQO", "TQ"},
         {"..\\DATA\\*.TQO", 3, "C:\\DATA", "*.TQO", "DATA"},
+        {"..\\DATA", 3, "C:\\DATA", "", "DATA"},                   // a relative name that is a directory
+        {"..\\DATA\\SUB", 3, "C:\\DATA\\SUB", "", "DATA\\SUB"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(s->chdir("C:\\TQ"), 0);
