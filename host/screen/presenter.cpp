@@ -39,6 +39,17 @@ bool presenter_open(Presenter* p, const PresenterOptions* o, const Screen* s, ch
         p->kind = PRESENTER_HEADLESS;
         return false;
     }
+    // Without a display SDL falls back on drivers that show nothing; a window there would
+    // leave the user looking at no screen at all. Only a driver chosen on purpose (tests set
+    // SDL_VIDEODRIVER) is taken as it is.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!chosen || !*chosen) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        snprintf(err, err_size, "cannot open a window (no display); %s", PRESENTER_HEADLESS_HINT);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        p->kind = PRESENTER_HEADLESS;
+        return false;
+    }
     const int scale = std::clamp(o->window_scale, 1, 4);
     p->window = SDL_CreateWindow(o->title ? o->title : "Tesqua", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  s->width * scale, s->height * scale, SDL_WINDOW_RESIZABLE);
