@@ -43,6 +43,8 @@ constexpr char MSG_OLD_NOT_COMPATIBLE[] = "Old file is not compatible with this"
 constexpr char MSG_OLD_VERSION[] = "version of the program.";
 constexpr char MSG_PROBLEM_WRITING_OBJECT[] = "Problem writing file.";
 constexpr char MSG_PROBLEM_READING[] = "Problem reading file.";
+// The file holds prices outside the loaded period that do not fit the object's new decimals.
+constexpr char MSG_PRICES_TOO_LARGE[] = "Prices too large for the new decimals:";
 constexpr char MSG_PROBLEM_WRITING[] = "Problem writing file";  // sets and portfolios: no full stop
 constexpr char MSG_SAVING[] = "Saving...";
 constexpr char MSG_NOT_SAVED[] = " not saved.";

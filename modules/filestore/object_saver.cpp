@@ -8,6 +8,7 @@
 #include "filestore/filestore_texts.h"
 #include "filestore/save_boxes.h"
 #include "module/dos_types.h"
+#include "objfile/price_rescale.h"
 #include "objfile/byte_order.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr uint32_t COPY_BUFFER_SIZE = 65535;
 constexpr uint32_t SMALL_BUFFER_SIZE = 100;
 uint8_t smallBuffer[SMALL_BUFFER_SIZE];  // when no large block can be had
 
-enum StepResult { STEP_OK, STEP_WRITE_ERROR, STEP_READ_ERROR };
+enum StepResult { STEP_OK, STEP_WRITE_ERROR, STEP_READ_ERROR, STEP_PRICE_OVERFLOW };
 
 // The old file on disk, when there is one to merge with.
 struct OldFile {
@@ -143,9 +144,20 @@ std::vector<DateLabelEntry> mergedLabels(HostBlock* hb, const ObjectRecord* obje
     return out;
 }
 
-// Copies the old file's prices for positions [from, to).
+// Brings old prices to the object's fraction bits when its decimals were changed after the
+// file was written; false when one does not fit.
+bool rescaleOldPrices(uint8_t* data, unsigned bytes, int fromBits, int toBits) {
+    for (unsigned i = 0; i + 4 <= bytes; i += 4) {
+        Price p = readLe32(data + i);
+        if (!rescaleFits(p, fromBits, toBits)) return false;
+        writeLe32(data + i, rescalePrice(p, fromBits, toBits));
+    }
+    return true;
+}
+
+// Copies the old file's prices for positions [from, to), in the fraction bits `toBits`.
 StepResult copyOldPrices(HostBlock* hb, const OldFile& old, CalendarPos from, CalendarPos to, CopyBuffer& buf,
-                         int out) {
+                         int out, int toBits) {
     const HostServices& s = hb->services;
     if (to <= from) return STEP_OK;
     if (s.lseek(old.handle, int32_t(old.header.priceOffset + uint32_t(from - old.firstPos) * 4u), DOS_SEEK_SET) < 0)
@@ -155,6 +167,8 @@ StepResult copyOldPrices(HostBlock* hb, const OldFile& old, CalendarPos from, Ca
     while (left > 0) {
         unsigned n = left > piece ? piece : unsigned(left);
         if (s.read(old.handle, buf.data, n) != int(n)) return STEP_READ_ERROR;
+        if (old.header.precision != toBits && !rescaleOldPrices(buf.data, n, old.header.precision, toBits))
+            return STEP_PRICE_OVERFLOW;
         if (s.write(out, buf.data, n) != int(n)) return STEP_WRITE_ERROR;
         left -= n;
     }
@@ -198,14 +212,14 @@ StepResult writeMerged(HostBlock* hb, const ObjectRecord* object, const OldFile&
 
     StepResult r = STEP_OK;
     if (merging && !window) {
-        r = copyOldPrices(hb, old, f0, oldEnd, buf, out);
+        r = copyOldPrices(hb, old, f0, oldEnd, buf, out, object->info.precisionBits);
     } else if (merging) {
         CalendarPos beforeEnd = w0 < oldEnd ? w0 : oldEnd;
-        if (r == STEP_OK) r = copyOldPrices(hb, old, f0, beforeEnd, buf, out);
+        if (r == STEP_OK) r = copyOldPrices(hb, old, f0, beforeEnd, buf, out, object->info.precisionBits);
         if (r == STEP_OK && f0 < w0 && oldEnd < w0) r = writePrices(hb, nullptr, PRICE_NA, uint32_t(w0 - oldEnd), buf, out);
         if (r == STEP_OK) r = writePrices(hb, object->prices, 0, object->dayCount, buf, out);
         if (r == STEP_OK && wEnd < f0) r = writePrices(hb, nullptr, PRICE_NA, uint32_t(f0 - wEnd), buf, out);
-        if (r == STEP_OK) r = copyOldPrices(hb, old, wEnd > f0 ? wEnd : f0, oldEnd, buf, out);
+        if (r == STEP_OK) r = copyOldPrices(hb, old, wEnd > f0 ? wEnd : f0, oldEnd, buf, out, object->info.precisionBits);
     } else {
         r = writePrices(hb, object->prices, 0, object->dayCount, buf, out);
     }
@@ -255,6 +269,7 @@ int saveLocked(HostBlock* hb, ObjectRecord* object, int lastItem) {
         r = STEP_WRITE_ERROR;
     if (r != STEP_OK) {
         if (fileExists(hb, path)) s.unlink(temp);  // the old file is still in place
+        if (r == STEP_PRICE_OVERFLOW) return saveFailure(hb, MSG_PRICES_TOO_LARGE, path, lastItem);
         return r == STEP_READ_ERROR ? saveFailure(hb, MSG_PROBLEM_READING, path, lastItem)
                                     : saveFailure(hb, MSG_PROBLEM_WRITING_OBJECT, temp, lastItem);
     }

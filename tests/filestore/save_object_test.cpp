@@ -71,6 +71,41 @@ TEST_F(SaveObjectTest, AMarchAprilWindowKeepsJanuaryFebruaryAndMayJuneOfTheFile)
               (std::vector<std::string>{"month 1", "month 2", "month 3", "new in march", "month 5", "month 6"}));
 }
 
+TEST_F(SaveObjectTest, OldPricesOutsideTheWindowFollowChangedDecimals) {
+    writeHalfYear();  // 8 fraction bits
+    ASSERT_EQ(loadObject(hb, "X", dosPath, pos(2024, 3, 1), pos(2024, 4, 30)), LOAD_OK);
+    ObjectRecord* o = hb->services.find_object("X");
+    // Down to one decimal (5 bits), as the properties dialog does it for the prices in memory.
+    for (int i = 0; i < o->dayCount; i++) o->prices[i] >>= 3;
+    o->info.precisionBits = 5;
+    o->modified = 1;
+    ASSERT_EQ(saveObject(hb, o, 1), 1);
+    ObjectFileData back;
+    ASSERT_TRUE(readObject(hostPath(), &back));
+    EXPECT_EQ(back.precisionBits, 5);
+    ASSERT_EQ(back.prices.size(), half.prices.size());
+    for (size_t k = 0; k < back.prices.size(); k++) ASSERT_EQ(back.prices[k], half.prices[k] >> 3) << "day " << k;
+}
+
+TEST_F(SaveObjectTest, OldPricesThatDoNotFitNewDecimalsKeepTheOldFile) {
+    half.firstDate = date(pos(2024, 1, 1));
+    half.prices = rampPrices(60, 10000);
+    half.prices[0] = 0xF0000000;  // fits 8 bits, not 21
+    writeObject(hostPath(), half);
+    std::vector<uint8_t> before = readBytes(hostPath());
+    ASSERT_EQ(loadObject(hb, "X", dosPath, pos(2024, 2, 1), pos(2024, 2, 29)), LOAD_OK);
+    ObjectRecord* o = hb->services.find_object("X");
+    for (int i = 0; i < o->dayCount; i++) o->prices[i] <<= 13;
+    o->info.precisionBits = 21;
+    o->modified = 1;
+    EXPECT_EQ(saveObject(hb, o, 1), 1);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].lines[0], MSG_PRICES_TOO_LARGE);
+    EXPECT_EQ(readBytes(hostPath()), before);
+    EXPECT_EQ(o->modified, 1);
+    EXPECT_FALSE(exists(cPath("TQ/OBJ/X.TMP")));
+}
+
 TEST_F(SaveObjectTest, AWindowBeforeTheFilesFirstDayKeepsEveryDayOfBoth) {
     ObjectFileData file;
     file.firstDate = date(pos(2024, 3, 4));
