@@ -39,6 +39,21 @@ void zoomActiveWindow(HostBlock* hb) {
     requestDesktopRepaint();
 }
 
+// The host's window items follow the window list: Close all and Cleanup desktop need a
+// window other than the plain icons, Zoom, Next and Close an active window.
+void updateWindowMenuItems(HostBlock* hb) {
+    bool any = false;
+    for (const WindowRecord* w = hb->frontWindow; w && !any; w = w->next) any = !(w->state & WINDOW_PLAIN_ICON);
+    int state = any ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE;
+    hostSetMenuItem(CMD_CLOSE_ALL, state, "");
+    hostSetMenuItem(CMD_CLEANUP_DESKTOP, state, "");
+    const WindowRecord* active = activeWindow(hb);
+    int activeState = active && !(active->state & WINDOW_MINIMISED) ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE;
+    hostSetMenuItem(CMD_ZOOM, activeState, "");
+    hostSetMenuItem(CMD_NEXT_WINDOW, activeState, "");
+    hostSetMenuItem(CMD_CLOSE, activeState, "");
+}
+
 void hostCommand(HostRun* run, uint8_t code) {
     HostBlock* hb = run->hb;
     switch (code) {
@@ -173,7 +188,10 @@ void runExit(HostRun* run) {
     if (ModuleEntry store = callableEntry(run->modules, MODULE_FILESTORE)) callEntry(run, store, CMD_EXIT);
     hb->commandCode = CMD_NONE;
     hb->currentRecord = nullptr;
-    if (ModuleEntry desktop = callableEntry(run->modules, MODULE_DESKTOP)) callEntry(run, desktop, CMD_SAVE_DESKTOP);
+    if (ModuleEntry desktop = callableEntry(run->modules, MODULE_DESKTOP)) {
+        noteCommand(run, CMD_SAVE_DESKTOP);
+        callEntry(run, desktop, CMD_SAVE_DESKTOP);
+    }
     hb->commandCode = CMD_NONE;
     run->quit = true;
 }
@@ -183,6 +201,7 @@ void mainLoop(HostRun* run) {
     bool handedBack = false;  // a key was put back for the active window's loop
     while (!run->quit && !hb->fatalFlag) {
         if (takeDesktopRepaint()) repaintAll(run);
+        updateWindowMenuItems(hb);
         WindowRecord* w = activeWindow(hb);
         if (w && w->module.entry && !inputHasEnded()) {
             hb->leaveLoop = 0;

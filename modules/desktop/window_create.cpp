@@ -78,17 +78,19 @@ WindowRecord* createWindow(HostBlock* hb, uint8_t kind, const char* name, bool m
     w->minHeight = m.height;
     w->minWidth = m.width;
     w->normalRect = normalPlacement(hb, kind);
-    w->iconRect = iconCellAt(hb, hb->iconColumnSpacing, hb->menuBarHeight + hb->iconRowSpacing);
+    w->iconRect = nextIconPlace(hb);
     w->module = servingEntry(hb, w);
     if (minimised) {
-        w->iconRect = nextIconPlace(hb);
         w->rect = w->iconRect;
         w->state = WINDOW_MINIMISED;
     } else {
         w->rect = w->normalRect;
         w->state = WINDOW_ACTIVE;
     }
+    // The list's front is the active window; an icon opened beside it goes in behind it.
+    WindowRecord* active = minimised ? activeWindow(hb) : nullptr;
     s.insert_window(w);
+    if (active) s.raise_window(active);
     return w;
 }
 

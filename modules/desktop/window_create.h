@@ -12,7 +12,8 @@ void setWindowName(const char* setName, char out[WINDOW_NAME_SIZE]);
 WindowRecord* findWindow(const HostBlock* hb, uint8_t kind, const char* name);
 
 // A new window of the kind on `name` (ignored for the kinds with a fixed name), inserted in
-// the window list: active and in its normal rectangle, or as an icon at the next icon place.
+// the window list: active and in its normal rectangle, or as an icon; either way its icon
+// takes the next icon place.
 // An unknown kind gives the "Invalid window" box; null when nothing was opened.
 WindowRecord* createWindow(HostBlock* hb, uint8_t kind, const char* name, bool minimised);
 

@@ -23,6 +23,8 @@ const char* const MINIMISED_ITEM[] = {"Open minimized"};
 
 constexpr int DIALOG_COLUMNS = 66, DIALOG_LINES = 20;
 constexpr int LIST_COLUMNS = 13, LIST_LINES = 12, BUTTON_COLUMNS = 12;
+// The lists start right of the kind group and of "Open minimized" below it.
+constexpr int LISTS_COLUMN = 21;
 constexpr int COLOR_FACE = 7, COLOR_INK = 0;
 
 struct Layout {
@@ -81,7 +83,7 @@ void placeLists(const Layout& l, WindowDialog* d) {
     int n = shownLists(d, shown);
     for (int i = 0; i < n; i++) {
         ListControl& list = d->lists[shown[i]];
-        list.x1 = int16_t(l.x1 + (18 + i * (LIST_COLUMNS + 2)) * l.w);
+        list.x1 = int16_t(l.x1 + (LISTS_COLUMN + i * (LIST_COLUMNS + 2)) * l.w);
         list.y1 = int16_t(l.listY);
         list.x2 = int16_t(list.x1 + LIST_COLUMNS * l.w);
         list.y2 = int16_t(list.y1 + LIST_LINES * l.line);
@@ -93,7 +95,7 @@ void drawLists(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
     DialogList shown[DIALOG_LIST_COUNT];
     int n = shownLists(d, shown);
     s.set_fill_color(COLOR_FACE);
-    s.fill_rectangle(l.x1 + 17 * l.w, l.y1 + 2 * l.line - 2, l.x2 - l.w, l.buttonY - 2);
+    s.fill_rectangle(l.x1 + (LISTS_COLUMN - 1) * l.w, l.y1 + 2 * l.line - 2, l.x2 - l.w, l.buttonY - 2);
     s.set_color(COLOR_INK);
     for (int i = 0; i < n; i++) {
         ListControl& list = d->lists[shown[i]];

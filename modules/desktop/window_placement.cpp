@@ -142,7 +142,9 @@ WindowRect nextIconPlace(const HostBlock* hb) {
     for (IconGrid g = gridStart(hb, setting); !g.exhausted; gridAdvance(&g)) {
         WindowRect cell = iconCellAt(hb, g.x, g.y);
         bool taken = false;
-        for (const WindowRecord* w = hb->frontWindow; w && !taken; w = w->next) taken = isIcon(w) && overlaps(cell, w->rect);
+        // An open window keeps the place of its icon, so that minimising does not pile icons up.
+        for (const WindowRecord* w = hb->frontWindow; w && !taken; w = w->next)
+            taken = overlaps(cell, isIcon(w) ? w->rect : w->iconRect);
         if (!taken) return cell;
     }
     return iconCellAt(hb, firstColumnX(hb), firstRowY(hb));

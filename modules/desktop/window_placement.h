@@ -18,8 +18,9 @@ WindowRect normalPlacement(const HostBlock* hb, uint8_t kind);
 int iconCellWidth(const HostBlock* hb);
 int iconCellHeight(const HostBlock* hb);
 WindowRect iconCellAt(const HostBlock* hb, int left, int top);
-// The first icon place in the order of the arrange setting that no icon on the desktop
-// covers (the top left place below the menu bar when all are taken).
+// The first icon place in the order of the arrange setting that neither an icon on the
+// desktop nor the icon place of an open window covers (the top left place below the menu bar
+// when all are taken).
 WindowRect nextIconPlace(const HostBlock* hb);
 
 // The plain icon of the trashcan, or null.

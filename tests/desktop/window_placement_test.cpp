@@ -47,7 +47,7 @@ TEST_F(WindowPlacementTest, AWindowOpenedMinimisedTakesTheNextFreeIconPlace) {
 struct ArrangeCase {
     unsigned arrange, trash;
     int trashLeft;              // the trashcan's corner
-    int firstLeft, firstTop;    // the first other icon
+    int firstLeft, firstTop;    // the first other icon place
     int secondLeft, secondTop;  // the second
 };
 
@@ -63,19 +63,21 @@ TEST_P(ArrangeTest, IconsGoOnTheGridOfTheSettings) {
     icon->rect = icon->iconRect = {300, 300, 363, 357};
     arrangeIcons(hb);
     EXPECT_EQ(hb->backWindow, trash);
-    EXPECT_EQ(hb->frontWindow, icon);
+    EXPECT_EQ(hb->frontWindow, open) << "the active window stays in front of an icon opened after it";
+    EXPECT_EQ(open->next, icon);
     int trashTop = 480 - GAP - CELL_H;
     expectRect(trash->rect, c.trashLeft, trashTop, c.trashLeft + CELL_W - 1, trashTop + CELL_H - 1);
     if (c.arrange == 3) {
         expectRect(icon->rect, 300, 300, 363, 357);
         return;
     }
-    expectRect(icon->rect, c.firstLeft, c.firstTop, c.firstLeft + CELL_W - 1, c.firstTop + CELL_H - 1);
-    expectRect(icon->iconRect, c.firstLeft, c.firstTop, c.firstLeft + CELL_W - 1, c.firstTop + CELL_H - 1);
-    // An open window gets its icon place but stays where it is.
-    EXPECT_EQ(open->iconRect.left, c.secondLeft);
-    EXPECT_EQ(open->iconRect.top, c.secondTop);
+    // In list order: an open window gets its icon place but stays where it is ...
+    EXPECT_EQ(open->iconRect.left, c.firstLeft);
+    EXPECT_EQ(open->iconRect.top, c.firstTop);
     EXPECT_EQ(open->rect.left, open->normalRect.left);
+    // ... and a minimised one moves with its icon.
+    expectRect(icon->rect, c.secondLeft, c.secondTop, c.secondLeft + CELL_W - 1, c.secondTop + CELL_H - 1);
+    expectRect(icon->iconRect, c.secondLeft, c.secondTop, c.secondLeft + CELL_W - 1, c.secondTop + CELL_H - 1);
 }
 
 const int TOP = 20 + GAP, RIGHT = 640 - GAP - CELL_W, BOTTOM = 480 - GAP - CELL_H;
