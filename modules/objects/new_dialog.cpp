@@ -11,11 +11,11 @@
 namespace {
 
 constexpr int WIDTH = 25, HEIGHT = 10;
-constexpr int NAME_COLUMN = 8, NAME_WIDTH = 10, NAME_LINE = 1;
-constexpr int KIND_COLUMN = 3, KIND_LINE = 3, KIND_ITEM_WIDTH = 12;
+constexpr int LABEL_COLUMN = 2, NAME_COLUMN = 8, NAME_WIDTH = 10, NAME_ROW = 0;
+constexpr int KIND_COLUMN = 3, KIND_ROW = 1, KIND_ITEM_WIDTH = 12;
 constexpr int CHOICE_RADIO = 13;
-constexpr int BUTTON_LINE = 8;
-constexpr int OK_COLUMN = 2, OK_WIDTH = 8, CANCEL_COLUMN = 13, CANCEL_WIDTH = 10;
+constexpr int BUTTON_ROW = 5;
+constexpr int OK_COLUMN = 2, OK_WIDTH = 8, CANCEL_COLUMN = 13, CANCEL_WIDTH = 9;
 constexpr const char* TEXT_OK = "Ok";
 constexpr const char* TEXT_CANCEL = "&Cancel";
 const char* const KIND_TEXTS[3] = {"&Object", "&Set", "&Portfolio"};
@@ -30,18 +30,23 @@ struct NewView {
     int focus;
 };
 
+int nameX(const NewView& v) { return dialogX(v.box, NAME_COLUMN); }
+int nameY(const NewView& v) { return dialogY(v.box, NAME_ROW); }
+int kindY(const NewView& v) { return dialogY(v.box, KIND_ROW, 1); }
+int buttonY(const NewView& v) { return dialogY(v.box, BUTTON_ROW); }
+
 void drawKind(NewView& v) {
-    v.hb->services.draw_choice_group(dialogX(v.box, KIND_COLUMN), dialogY(v.box, KIND_LINE), CHOICE_RADIO, v.kind,
-                                     KIND_ITEM_WIDTH, 3, KIND_TEXTS);
+    v.hb->services.draw_choice_group(dialogX(v.box, KIND_COLUMN), kindY(v), CHOICE_RADIO, v.kind, KIND_ITEM_WIDTH, 3,
+                                     KIND_TEXTS);
 }
 
 void drawAll(NewView& v) {
     const HostServices& s = v.hb->services;
-    dialogText(v.hb, v.box, 2, NAME_LINE, "Name:");
-    s.text_field(dialogX(v.box, NAME_COLUMN), dialogY(v.box, NAME_LINE), NAME_WIDTH, v.name);
+    dialogText(v.hb, v.box, LABEL_COLUMN, nameY(v), "Name:");
+    s.text_field(nameX(v), nameY(v), NAME_WIDTH, v.name);
     drawKind(v);
-    s.draw_button(dialogX(v.box, OK_COLUMN), dialogY(v.box, BUTTON_LINE), OK_WIDTH, 0, TEXT_OK, 1);
-    s.draw_button(dialogX(v.box, CANCEL_COLUMN), dialogY(v.box, BUTTON_LINE), CANCEL_WIDTH, 0, TEXT_CANCEL, 0);
+    s.draw_button(dialogX(v.box, OK_COLUMN), buttonY(v), OK_WIDTH, 0, TEXT_OK, 1);
+    s.draw_button(dialogX(v.box, CANCEL_COLUMN), buttonY(v), CANCEL_WIDTH, 0, TEXT_CANCEL, 0);
 }
 
 enum Step { STEP_STAY, STEP_CANCEL, STEP_DONE };
@@ -50,7 +55,7 @@ enum Step { STEP_STAY, STEP_CANCEL, STEP_DONE };
 Step create(NewView& v) {
     HostBlock* hb = v.hb;
     cleanTypedText(hb, v.name);
-    hb->services.text_field(dialogX(v.box, NAME_COLUMN), dialogY(v.box, NAME_LINE), NAME_WIDTH, v.name);
+    hb->services.text_field(nameX(v), nameY(v), NAME_WIDTH, v.name);
     NewKind kind = NewKind(v.kind);
     NewResult check = checkNewName(hb, kind, v.name);
     if (check == NEW_EMPTY_NAME) return STEP_STAY;
@@ -108,26 +113,29 @@ void runNewDialog(HostBlock* hb) {
     hb->commandCode = CMD_NONE;
     drawAll(v);
     const DialogBox& b = v.box;
+    bool edited = false;
     for (;;) {
-        if (v.focus == FOCUS_NAME)
-            s.edit_line(dialogX(b, NAME_COLUMN), dialogY(b, NAME_LINE), NAME_WIDTH, RECORD_NAME_SIZE - 1, 1, 0, v.name);
-        DialogInput input = nextDialogInput(hb);
+        if (v.focus == FOCUS_NAME) {
+            s.edit_line(nameX(v), nameY(v), NAME_WIDTH, RECORD_NAME_SIZE - 1, 1, 0, v.name);
+            edited = true;
+        }
+        DialogInput input = nextDialogInput(hb, edited);
+        edited = false;
         if (input == INPUT_ENDED) break;
-        if (input == INPUT_POINTER &&
-            s.last_click_in(dialogX(b, NAME_COLUMN), dialogY(b, NAME_LINE), dialogX(b, NAME_COLUMN + NAME_WIDTH) - 1,
-                            dialogY(b, NAME_LINE + 1) - 1))
+        if (pressIn(hb, input, fieldRectOf(hb, nameX(v), nameY(v), NAME_WIDTH))) {
             v.focus = FOCUS_NAME;
-        if (s.choice_group_event(dialogX(b, KIND_COLUMN), dialogY(b, KIND_LINE), 0, &v.kind, CHOICE_RADIO,
-                                 KIND_ITEM_WIDTH, 3, KIND_TEXTS))
+            continue;
+        }
+        if (s.choice_group_event(dialogX(b, KIND_COLUMN), kindY(v), 0, &v.kind, CHOICE_RADIO, KIND_ITEM_WIDTH, 3,
+                                 KIND_TEXTS))
             drawKind(v);
-        if (s.button_hit(dialogX(b, OK_COLUMN), dialogY(b, BUTTON_LINE), OK_WIDTH, 0, TEXT_OK, 1, KEY_ENTER, 0, 0)) {
+        if (s.button_hit(dialogX(b, OK_COLUMN), buttonY(v), OK_WIDTH, 0, TEXT_OK, 1, KEY_ENTER, 0, 0)) {
             Step step = create(v);
             if (step == STEP_DONE) return;
             if (step == STEP_CANCEL) break;
             continue;
         }
-        if (s.button_hit(dialogX(b, CANCEL_COLUMN), dialogY(b, BUTTON_LINE), CANCEL_WIDTH, 0, TEXT_CANCEL, 0, KEY_ESC,
-                         altKey('C'), 0))
+        if (s.button_hit(dialogX(b, CANCEL_COLUMN), buttonY(v), CANCEL_WIDTH, 0, TEXT_CANCEL, 0, KEY_ESC, altKey('C'), 0))
             break;
         int key = takeDialogKey(hb);
         if (!key) continue;

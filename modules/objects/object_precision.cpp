@@ -1,6 +1,6 @@
 #include "objects/object_precision.h"
 
-#include "objects/price_rescale.h"
+#include "objfile/price_rescale.h"
 
 PrecisionChange changeObjectPrecision(ObjectRecord* object, int significantDecimals, Price* largest) {
     int fromBits = object->info.precisionBits;

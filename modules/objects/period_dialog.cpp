@@ -1,15 +1,16 @@
 #include "objects/period_dialog.h"
 
-#include "objects/dialog_kit.h"
 #include "module/key_codes.h"
+#include "objects/dialog_kit.h"
 
 namespace {
 
 constexpr int WIDTH = 36, HEIGHT = 9;
-constexpr int FIELD_COLUMN = 12, LENGTH_DIGITS = 5;
+constexpr int LABEL_COLUMN = 2, FIELD_COLUMN = 13, LENGTH_DIGITS = 5;
 constexpr int BAR_COLUMN = 2, BAR_END_COLUMN = 33;
-constexpr int LINE_LENGTH = 1, LINE_BEGIN = 3, LINE_BAR = 4, LINE_END = 5, LINE_BUTTONS = 7;
-constexpr int DATE_WIDTH = 22;
+constexpr int ROW_LENGTH = 0, ROW_BEGIN = 1, ROW_BAR = 2, ROW_END = 3, ROW_BUTTONS = 4;
+constexpr int DATE_WIDTH = 21;
+constexpr int CONTINUE_COLUMN = 2, CONTINUE_WIDTH = 12, DEFAULT_COLUMN = 17, DEFAULT_WIDTH = 16;
 constexpr const char* TEXT_CONTINUE = "&Continue";
 constexpr const char* TEXT_USE_AS_DEFAULT = "&Use as default";
 
@@ -19,38 +20,45 @@ struct PeriodView {
     NewPeriod period;
 };
 
+int buttonsY(const DialogBox& b) { return dialogY(b, ROW_BUTTONS, 1); }
+
+FieldRect lengthRect(const PeriodView& v) {
+    return fieldRectOf(v.hb, dialogX(v.box, FIELD_COLUMN), dialogY(v.box, ROW_LENGTH), LENGTH_DIGITS + 1);
+}
+
 void drawDates(PeriodView& v) {
     const HostServices& s = v.hb->services;
+    const DialogBox& b = v.box;
     DateFormatPair format = configDateFormat(v.hb->config, DATE_FORMAT_GENERAL);
     char text[64];
-    clearDialogLine(v.hb, v.box, FIELD_COLUMN, LINE_BEGIN, DATE_WIDTH);
-    dialogText(v.hb, v.box, FIELD_COLUMN, LINE_BEGIN, s.format_date(v.hb->calendar[v.period.firstPos], &format, text));
+    clearDialogText(v.hb, b, FIELD_COLUMN, dialogY(b, ROW_BEGIN), DATE_WIDTH);
+    dialogText(v.hb, b, FIELD_COLUMN, dialogY(b, ROW_BEGIN), s.format_date(v.hb->calendar[v.period.firstPos], &format, text));
     CalendarPos last = v.period.firstPos + v.period.length - 1;
-    clearDialogLine(v.hb, v.box, FIELD_COLUMN, LINE_END, DATE_WIDTH);
-    dialogText(v.hb, v.box, FIELD_COLUMN, LINE_END, s.format_date(v.hb->calendar[last], &format, text));
+    clearDialogText(v.hb, b, FIELD_COLUMN, dialogY(b, ROW_END), DATE_WIDTH);
+    dialogText(v.hb, b, FIELD_COLUMN, dialogY(b, ROW_END), s.format_date(v.hb->calendar[last], &format, text));
 }
 
 void drawBar(PeriodView& v) {
-    v.hb->services.draw_scroll_bar(dialogX(v.box, BAR_COLUMN), dialogY(v.box, LINE_BAR), dialogX(v.box, BAR_END_COLUMN),
+    v.hb->services.draw_scroll_bar(dialogX(v.box, BAR_COLUMN), dialogY(v.box, ROW_BAR), dialogX(v.box, BAR_END_COLUMN),
                                    v.hb->calendarLength, 1, v.period.firstPos, 0);
 }
 
 void drawLength(PeriodView& v) {
-    const DialogBox& b = v.box;
-    v.hb->services.number_field(dialogX(b, FIELD_COLUMN), dialogY(b, LINE_LENGTH), dialogX(b, FIELD_COLUMN + 6) - 1,
-                                dialogY(b, LINE_LENGTH + 1) - 1, LENGTH_DIGITS, v.period.length, 0);
+    FieldRect r = lengthRect(v);
+    v.hb->services.number_field(r.x1, r.y1, r.x2, r.y2, LENGTH_DIGITS, v.period.length, 0);
 }
 
 void drawAll(PeriodView& v) {
     const HostServices& s = v.hb->services;
-    dialogText(v.hb, v.box, 2, LINE_LENGTH, "Length:");
-    dialogText(v.hb, v.box, 2, LINE_BEGIN, "Begindate:");
-    dialogText(v.hb, v.box, 2, LINE_END, "Enddate  :");
+    const DialogBox& b = v.box;
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, ROW_LENGTH), "Length:");
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, ROW_BEGIN), "Begindate:");
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, ROW_END), "Enddate  :");
     drawLength(v);
     drawDates(v);
     drawBar(v);
-    s.draw_button(dialogX(v.box, 2), dialogY(v.box, LINE_BUTTONS), 12, 0, TEXT_CONTINUE, 1);
-    s.draw_button(dialogX(v.box, 17), dialogY(v.box, LINE_BUTTONS), 17, 0, TEXT_USE_AS_DEFAULT, 0);
+    s.draw_button(dialogX(b, CONTINUE_COLUMN), buttonsY(b), CONTINUE_WIDTH, 0, TEXT_CONTINUE, 1);
+    s.draw_button(dialogX(b, DEFAULT_COLUMN), buttonsY(b), DEFAULT_WIDTH, 0, TEXT_USE_AS_DEFAULT, 0);
 }
 
 // Moves the begin date, keeping the period inside the calendar.
@@ -65,6 +73,12 @@ void moveBegin(PeriodView& v, long position) {
     drawBar(v);
 }
 
+void takeLength(PeriodView& v, int length) {
+    v.period.length = fitPeriodLength(v.period.firstPos, unsigned(length < 1 ? 1 : length), v.hb->calendarLength);
+    drawLength(v);
+    drawDates(v);
+}
+
 }  // namespace
 
 NewPeriod runPeriodDialog(HostBlock* hb) {
@@ -75,27 +89,38 @@ NewPeriod runPeriodDialog(HostBlock* hb) {
                  proposedPeriod(todayPos, configNewObjectLength(hb->config), hb->calendarLength)};
     drawAll(v);
     const DialogBox& b = v.box;
+    bool edited = false;
     for (;;) {
-        int length = v.period.length;
-        int room = fitPeriodLength(v.period.firstPos, 0xFFFF, hb->calendarLength);
-        if (s.number_edit(dialogX(b, FIELD_COLUMN), dialogY(b, LINE_LENGTH), dialogX(b, FIELD_COLUMN + 6) - 1,
-                          dialogY(b, LINE_LENGTH + 1) - 1, LENGTH_DIGITS, 1, room, &length, 0)) {
-            v.period.length = fitPeriodLength(v.period.firstPos, unsigned(length < 1 ? 1 : length), hb->calendarLength);
-            drawLength(v);
-            drawDates(v);
-        }
-        DialogInput input = nextDialogInput(hb);
+        DialogInput input = nextDialogInput(hb, edited);
+        edited = false;
         if (input == INPUT_ENDED) break;
-        int position = v.period.firstPos;
-        if (s.scroll_bar_event(dialogX(b, BAR_COLUMN), dialogY(b, LINE_BAR), dialogX(b, BAR_END_COLUMN),
-                               hb->calendarLength, 1, &position, 0, nullptr))
-            moveBegin(v, position);
-        if (s.button_hit(dialogX(b, 2), dialogY(b, LINE_BUTTONS), 12, 0, TEXT_CONTINUE, 1, KEY_ENTER, altKey('C'),
-                         KEY_ESC))
+        int room = fitPeriodLength(v.period.firstPos, 0xFFFF, hb->calendarLength);
+        int length = v.period.length;
+        if (input == INPUT_POINTER) {
+            FieldRect r = lengthRect(v);
+            if (s.number_edit(r.x1, r.y1, r.x2, r.y2, LENGTH_DIGITS, 1, room, &length, 0)) takeLength(v, length);
+            int position = v.period.firstPos;
+            if (s.scroll_bar_event(dialogX(b, BAR_COLUMN), dialogY(b, ROW_BAR), dialogX(b, BAR_END_COLUMN),
+                                   hb->calendarLength, 1, &position, 0, nullptr))
+                moveBegin(v, position);
+        }
+        if (s.button_hit(dialogX(b, CONTINUE_COLUMN), buttonsY(b), CONTINUE_WIDTH, 0, TEXT_CONTINUE, 1, KEY_ENTER,
+                         altKey('C'), KEY_ESC))
             break;
-        if (s.button_hit(dialogX(b, 17), dialogY(b, LINE_BUTTONS), 17, 0, TEXT_USE_AS_DEFAULT, 0, altKey('U'), 0, 0)) {
+        if (s.button_hit(dialogX(b, DEFAULT_COLUMN), buttonsY(b), DEFAULT_WIDTH, 0, TEXT_USE_AS_DEFAULT, 0, altKey('U'),
+                         0, 0)) {
             setConfigNewObjectLength(hb->config, v.period.length);
             hb->configChanged = 1;
+            continue;
+        }
+        // Digits and the editing keys type the length.
+        if (startsNumberEdit(peekDialogKey(hb))) {
+            edited = true;
+            if (editNumberByKeys(hb, dialogX(b, FIELD_COLUMN), dialogY(b, ROW_LENGTH), LENGTH_DIGITS, 1, room, &length))
+                takeLength(v, length);
+            else
+                drawLength(v);
+            continue;
         }
         int key = takeDialogKey(hb);
         switch (key) {

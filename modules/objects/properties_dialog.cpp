@@ -13,13 +13,12 @@ namespace {
 
 constexpr int WIDTH = 54, HEIGHT = 19;
 constexpr int CHOICE_RADIO = 13;
-constexpr int LIST_COLUMN = 10, LIST_WIDTH = 10, LIST_LINE = 1, LIST_LINES = 5;
-constexpr int TYPE_COLUMN = 30, TYPE_LINE = 1, TYPE_WIDTH = 14;
-constexpr int CURRENCY_LINE = 3, SIGN_COLUMN = 32, PLACE_COLUMN = 39, PLACE_ITEM_WIDTH = 7;
-constexpr int NUMBER_LINE = 8, SIGNIFICANT_COLUMN = 16, SHOW_COLUMN = 16;
-constexpr int DIFFERENCE_COLUMN = 44, ABOVE_COLUMN = 39, PRICE_WIDTH = 12;
-constexpr int TEXT_COLUMN = 15, TEXT_WIDTH = 37, TEXT_LINE = 13;
-constexpr int BUTTON_LINE = 17;
+constexpr int LABEL_COLUMN = 2, LIST_COLUMN = 10, LIST_WIDTH = 10, LIST_ROWS = 4;
+constexpr int TYPE_LABEL_COLUMN = 23, TYPE_COLUMN = 29, TYPE_WIDTH = 13;
+constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 29, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;
+constexpr int SIGN_LABEL_COLUMN = 25, SIGN_COLUMN = 31, PLACE_COLUMN = 38, PLACE_ITEM_WIDTH = 7;
+constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 43, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
+constexpr int TEXT_COLUMN = 15, TEXT_WIDTH = 36;
 constexpr int MAX_DECIMALS_SHOWN = 9;
 constexpr const char* TEXT_OK = "&Ok";
 constexpr const char* TEXT_CANCEL = "&Cancel";
@@ -38,12 +37,31 @@ struct Button {
     int key;
 };
 const Button BUTTONS[4] = {
-    {2, 8, TEXT_OK, 0}, {12, 10, TEXT_CANCEL, KEY_ESC}, {24, 17, TEXT_DEFAULT, 0}, {43, 12, TEXT_DELETE, 0}};
+    {2, 8, TEXT_OK, 0}, {12, 9, TEXT_CANCEL, KEY_ESC}, {23, 16, TEXT_DEFAULT, 0}, {41, 10, TEXT_DELETE, 0}};
+
+// Where the rows of the dialog are: the lists at the top, the currency group beside the
+// object list, the decimals and warnings groups, the four texts and the buttons.
+struct Layout {
+    int listY, currencyY, signY, groupY, groupRowY[3], textY[4], buttonY;
+};
+
+Layout layoutOf(const DialogBox& b) {
+    Layout l{};
+    l.listY = b.top;
+    l.currencyY = b.top + b.rowHeight;
+    l.signY = l.currencyY + b.lineHeight;
+    l.groupY = l.currencyY + 4 * b.lineHeight + 2;
+    for (int i = 0; i < 3; i++) l.groupRowY[i] = l.groupY + b.lineHeight + i * b.rowHeight;
+    for (int i = 0; i < 4; i++) l.textY[i] = l.groupY + 5 * b.lineHeight + 4 + i * b.rowHeight;
+    l.buttonY = l.textY[3] + b.rowHeight + 6;
+    return l;
+}
 enum { B_OK, B_CANCEL, B_DEFAULT, B_DELETE };
 
 struct PropertiesView {
     HostBlock* hb;
     DialogBox box;
+    Layout at;
     ListControl objects;
     ChoiceList types;
     ObjectRecord* object;
@@ -101,84 +119,93 @@ bool collectFields(PropertiesView& v) {
 }
 
 struct Field {
-    int column, line, width, maxLength;
+    int x, y, width, maxLength;
     char* text;
 };
 Field textFieldOf(PropertiesView& v, int focus) {
+    const DialogBox& b = v.box;
+    const Layout& l = v.at;
+    int text = int(INFO_TEXT_SIZE - 1);
     switch (focus) {
-    case FOCUS_SIGN: return {SIGN_COLUMN, CURRENCY_LINE, 5, int(CURRENCY_TEXT_SIZE - 1), v.fields.currency};
-    case FOCUS_ABOVE: return {ABOVE_COLUMN, NUMBER_LINE + 1, PRICE_WIDTH, PRICE_WIDTH, v.above};
-    case FOCUS_BELOW: return {ABOVE_COLUMN, NUMBER_LINE + 2, PRICE_WIDTH, PRICE_WIDTH, v.below};
-    case FOCUS_DESCRIPTION: return {TEXT_COLUMN, TEXT_LINE, TEXT_WIDTH, int(INFO_TEXT_SIZE - 1), v.fields.description};
-    case FOCUS_MARKET: return {TEXT_COLUMN, TEXT_LINE + 1, TEXT_WIDTH, int(INFO_TEXT_SIZE - 1), v.fields.market};
-    case FOCUS_COUNTRY: return {TEXT_COLUMN, TEXT_LINE + 2, TEXT_WIDTH, int(INFO_TEXT_SIZE - 1), v.fields.country};
-    case FOCUS_SOURCE: return {TEXT_COLUMN, TEXT_LINE + 3, TEXT_WIDTH, int(INFO_TEXT_SIZE - 1), v.fields.source};
+    case FOCUS_SIGN: return {dialogX(b, SIGN_COLUMN), l.signY, 5, int(CURRENCY_TEXT_SIZE - 1), v.fields.currency};
+    case FOCUS_ABOVE: return {dialogX(b, ABOVE_COLUMN), l.groupRowY[1], PRICE_WIDTH, PRICE_WIDTH, v.above};
+    case FOCUS_BELOW: return {dialogX(b, ABOVE_COLUMN), l.groupRowY[2], PRICE_WIDTH, PRICE_WIDTH, v.below};
+    case FOCUS_DESCRIPTION: return {dialogX(b, TEXT_COLUMN), l.textY[0], TEXT_WIDTH, text, v.fields.description};
+    case FOCUS_MARKET: return {dialogX(b, TEXT_COLUMN), l.textY[1], TEXT_WIDTH, text, v.fields.market};
+    case FOCUS_COUNTRY: return {dialogX(b, TEXT_COLUMN), l.textY[2], TEXT_WIDTH, text, v.fields.country};
+    case FOCUS_SOURCE: return {dialogX(b, TEXT_COLUMN), l.textY[3], TEXT_WIDTH, text, v.fields.source};
     default: return {0, 0, 0, 0, nullptr};
     }
 }
 
 struct Number {
-    int column, line, digits, minimum, maximum;
+    int x, y, digits, minimum, maximum;
     int* value;
 };
 Number numberOf(PropertiesView& v, int focus) {
+    const DialogBox& b = v.box;
+    const Layout& l = v.at;
     switch (focus) {
-    case FOCUS_SIGNIFICANT: return {SIGNIFICANT_COLUMN, NUMBER_LINE, 1, 0, 6, &v.significant};
-    case FOCUS_SHOW: return {SHOW_COLUMN, NUMBER_LINE + 1, 1, 0, MAX_DECIMALS_SHOWN, &v.shown};
-    case FOCUS_DIFFERENCE: return {DIFFERENCE_COLUMN, NUMBER_LINE, 5, 0, 0xFFFF, &v.difference};
+    case FOCUS_SIGNIFICANT: return {dialogX(b, NUMBER_COLUMN), l.groupRowY[0], 1, 0, 6, &v.significant};
+    case FOCUS_SHOW: return {dialogX(b, NUMBER_COLUMN), l.groupRowY[1], 1, 0, MAX_DECIMALS_SHOWN, &v.shown};
+    case FOCUS_DIFFERENCE: return {dialogX(b, DIFFERENCE_COLUMN), l.groupRowY[0], 5, 0, 0xFFFF, &v.difference};
     default: return {0, 0, 0, 0, 0, nullptr};
     }
 }
 
+FieldRect numberRect(PropertiesView& v, const Number& n) { return fieldRectOf(v.hb, n.x, n.y, n.digits + 1); }
+
 void drawNumber(PropertiesView& v, const Number& n) {
-    const DialogBox& b = v.box;
-    v.hb->services.number_field(dialogX(b, n.column), dialogY(b, n.line), dialogX(b, n.column + n.digits + 1) - 1,
-                                dialogY(b, n.line + 1) - 1, n.digits, *n.value, 0);
+    FieldRect r = numberRect(v, n);
+    v.hb->services.number_field(r.x1, r.y1, r.x2, r.y2, n.digits, *n.value, 0);
 }
+
+constexpr int TEXT_FOCI[] = {FOCUS_SIGN, FOCUS_ABOVE, FOCUS_BELOW, FOCUS_DESCRIPTION, FOCUS_MARKET, FOCUS_COUNTRY, FOCUS_SOURCE};
+constexpr int NUMBER_FOCI[] = {FOCUS_SIGNIFICANT, FOCUS_SHOW, FOCUS_DIFFERENCE};
 
 void drawValues(PropertiesView& v) {
     const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
-    s.list_draw(&v.objects, 0);
-    s.draw_choice_button(dialogX(b, TYPE_COLUMN + TYPE_WIDTH), dialogY(b, TYPE_LINE));
-    clearDialogLine(v.hb, b, TYPE_COLUMN, TYPE_LINE, TYPE_WIDTH);
-    dialogText(v.hb, b, TYPE_COLUMN, TYPE_LINE, TYPE_CHOICES[v.types.value].text);
-    s.draw_choice_group(dialogX(b, PLACE_COLUMN), dialogY(b, CURRENCY_LINE), CHOICE_RADIO, v.place, PLACE_ITEM_WIDTH, 2,
-                        PLACE_TEXTS);
-    for (int f : {FOCUS_SIGN, FOCUS_ABOVE, FOCUS_BELOW, FOCUS_DESCRIPTION, FOCUS_MARKET, FOCUS_COUNTRY, FOCUS_SOURCE}) {
+    s.list_draw(&v.objects, v.focus == FOCUS_OBJECT);
+    s.text_field(v.types.x, v.types.y, TYPE_WIDTH, TYPE_CHOICES[v.types.value].text);
+    FieldRect type = fieldRectOf(v.hb, v.types.x, v.types.y, TYPE_WIDTH);
+    s.draw_choice_button(type.x2 + 1, type.y1);
+    s.draw_choice_group(dialogX(b, PLACE_COLUMN), v.at.signY, CHOICE_RADIO, v.place, PLACE_ITEM_WIDTH, 2, PLACE_TEXTS);
+    for (int f : TEXT_FOCI) {
         Field field = textFieldOf(v, f);
-        s.text_field(dialogX(b, field.column), dialogY(b, field.line), field.width, field.text);
+        s.text_field(field.x, field.y, field.width, field.text);
     }
-    for (int f : {FOCUS_SIGNIFICANT, FOCUS_SHOW, FOCUS_DIFFERENCE}) drawNumber(v, numberOf(v, f));
+    for (int f : NUMBER_FOCI) drawNumber(v, numberOf(v, f));
 }
 
 void drawAll(PropertiesView& v) {
     const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
+    const Layout& l = v.at;
     HostBlock* hb = v.hb;
-    dialogText(hb, b, 2, LIST_LINE, "Object:");
-    dialogText(hb, b, 24, TYPE_LINE, "Type:");
-    s.draw_group_box(dialogX(b, 23), dialogY(b, CURRENCY_LINE - 1), 30, 3, "Currency");
-    dialogText(hb, b, 25, CURRENCY_LINE, "Sign:");
-    s.draw_group_box(dialogX(b, 1), dialogY(b, NUMBER_LINE - 1), 20, 4, "Decimals");
-    dialogText(hb, b, 2, NUMBER_LINE, "Significant:");
-    dialogText(hb, b, 2, NUMBER_LINE + 1, "Show       :");
-    s.draw_group_box(dialogX(b, 23), dialogY(b, NUMBER_LINE - 1), 30, 4, "Warnings");
-    dialogText(hb, b, 24, NUMBER_LINE, "Warn differences of       %");
-    dialogText(hb, b, 24, NUMBER_LINE + 1, "Warn if above:");
-    dialogText(hb, b, 24, NUMBER_LINE + 2, "Warn if below:");
-    dialogText(hb, b, 2, TEXT_LINE, "Description:");
-    dialogText(hb, b, 2, TEXT_LINE + 1, "Market:");
-    dialogText(hb, b, 2, TEXT_LINE + 2, "Country:");
-    dialogText(hb, b, 2, TEXT_LINE + 3, "Source:");
+    dialogText(hb, b, LABEL_COLUMN, l.listY, "Object:");
+    dialogText(hb, b, TYPE_LABEL_COLUMN, l.listY, "Type:");
+    s.draw_group_box(dialogX(b, GROUP_COLUMN), l.currencyY, GROUP_WIDTH, 4, "Currency");
+    dialogText(hb, b, SIGN_LABEL_COLUMN, l.signY, "Sign:");
+    s.draw_group_box(dialogX(b, DECIMALS_COLUMN), l.groupY, DECIMALS_WIDTH, 5, "Decimals");
+    dialogText(hb, b, LABEL_COLUMN, l.groupRowY[0], "Significant:");
+    dialogText(hb, b, LABEL_COLUMN, l.groupRowY[1], "Show       :");
+    s.draw_group_box(dialogX(b, GROUP_COLUMN), l.groupY, GROUP_WIDTH, 5, "Warnings");
+    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[0], "Warn differences of       %");
+    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[1], "Warn if above:");
+    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[2], "Warn if below:");
+    dialogText(hb, b, LABEL_COLUMN, l.textY[0], "Description:");
+    dialogText(hb, b, LABEL_COLUMN, l.textY[1], "Market:");
+    dialogText(hb, b, LABEL_COLUMN, l.textY[2], "Country:");
+    dialogText(hb, b, LABEL_COLUMN, l.textY[3], "Source:");
     for (int i = 0; i < 4; i++)
-        s.draw_button(dialogX(b, BUTTONS[i].column), dialogY(b, BUTTON_LINE), BUTTONS[i].width, 0, BUTTONS[i].text, i == 0);
+        s.draw_button(dialogX(b, BUTTONS[i].column), l.buttonY, BUTTONS[i].width, 0, BUTTONS[i].text, i == 0);
     drawValues(v);
 }
 
 bool buttonChosen(PropertiesView& v, int i) {
     const Button& button = BUTTONS[i];
-    return v.hb->services.button_hit(dialogX(v.box, button.column), dialogY(v.box, BUTTON_LINE), button.width, 0,
+    return v.hb->services.button_hit(dialogX(v.box, button.column), v.at.buttonY, button.width, 0,
                                      button.text, i == 0, altKey(button.text[1]), button.key,
                                      i == B_OK ? KEY_ENTER : 0) != 0;
 }
@@ -199,6 +226,36 @@ void switchTo(PropertiesView& v, ObjectRecord* other) {
     drawValues(v);
 }
 
+// The focus moves; the object list shows whether it has it.
+void setFocus(PropertiesView& v, int focus) {
+    bool listChanges = (v.focus == FOCUS_OBJECT) != (focus == FOCUS_OBJECT);
+    v.focus = focus;
+    if (listChanges) v.hb->services.list_draw(&v.objects, focus == FOCUS_OBJECT);
+}
+
+// A press on a text field gives it the focus (its edit follows); a press on a number field
+// edits it at once. True when the press was for a field.
+bool pressOnField(PropertiesView& v) {
+    HostBlock* hb = v.hb;
+    for (int f : TEXT_FOCI) {
+        Field field = textFieldOf(v, f);
+        if (pressIn(hb, INPUT_POINTER, fieldRectOf(hb, field.x, field.y, field.width))) {
+            setFocus(v, f);
+            return true;
+        }
+    }
+    for (int f : NUMBER_FOCI) {
+        Number n = numberOf(v, f);
+        FieldRect r = numberRect(v, n);
+        if (!pressIn(hb, INPUT_POINTER, r)) continue;
+        setFocus(v, f);
+        hb->services.number_edit(r.x1, r.y1, r.x2, r.y2, n.digits, n.minimum, n.maximum, n.value, 0);
+        drawNumber(v, n);
+        return true;
+    }
+    return false;
+}
+
 ObjectRecord* startingObject(HostBlock* hb) {
     for (ObjectRecord* o = hb->objectList; o; o = o->next)
         if (o == hb->currentRecord) return o;
@@ -213,11 +270,12 @@ bool runPropertiesDialog(HostBlock* hb) {
     PropertiesView v{};
     v.hb = hb;
     v.box = openDialog(hb, WIDTH, HEIGHT, "");
+    v.at = layoutOf(v.box);
     v.objects.x1 = int16_t(dialogX(v.box, LIST_COLUMN));
-    v.objects.y1 = int16_t(dialogY(v.box, LIST_LINE));
+    v.objects.y1 = int16_t(v.at.listY);
     v.objects.x2 = int16_t(dialogX(v.box, LIST_COLUMN + LIST_WIDTH) - 1);
-    v.objects.y2 = int16_t(dialogY(v.box, LIST_LINE + LIST_LINES) - 1);
-    v.types = ChoiceList{int16_t(dialogX(v.box, TYPE_COLUMN)), int16_t(dialogY(v.box, TYPE_LINE)), TYPE_WIDTH,
+    v.objects.y2 = int16_t(v.at.listY + LIST_ROWS * v.box.rowHeight - 3);
+    v.types = ChoiceList{int16_t(dialogX(v.box, TYPE_COLUMN)), int16_t(v.at.listY), TYPE_WIDTH,
                          TYPE_CHOICE_COUNT, TYPE_CHOICE_TEXTS, 0, 0, 0};
     ObjectRecord* first = startingObject(hb);
     if (!buildObjectList(hb, &v.objects, first)) {
@@ -228,22 +286,34 @@ bool runPropertiesDialog(HostBlock* hb) {
     }
     loadObject(v, static_cast<ObjectRecord*>(recordOfLine(&v.objects, v.objects.cursor)));
     drawAll(v);
-    const DialogBox& b = v.box;
+    bool edited = false;
     for (;;) {
         Field field = textFieldOf(v, v.focus);
-        if (field.text) s.edit_line(dialogX(b, field.column), dialogY(b, field.line), field.width, field.maxLength, 1, 0, field.text);
-        Number number = numberOf(v, v.focus);
-        if (number.value &&
-            s.number_edit(dialogX(b, number.column), dialogY(b, number.line), dialogX(b, number.column + number.digits + 1) - 1,
-                          dialogY(b, number.line + 1) - 1, number.digits, number.minimum, number.maximum, number.value, 0))
-            drawNumber(v, number);
-        DialogInput input = nextDialogInput(hb);
+        if (field.text) {
+            s.edit_line(field.x, field.y, field.width, field.maxLength, 1, 0, field.text);
+            edited = true;
+        }
+        DialogInput input = nextDialogInput(hb, edited);
+        edited = false;
         if (input == INPUT_ENDED) break;
-        if (s.list_event(&v.objects)) switchTo(v, static_cast<ObjectRecord*>(recordOfLine(&v.objects, v.objects.cursor)));
-        if (s.radio_event(&v.types) == 2) drawValues(v);
-        if (s.choice_group_event(dialogX(b, PLACE_COLUMN), dialogY(b, CURRENCY_LINE), 0, &v.place, CHOICE_RADIO,
-                                 PLACE_ITEM_WIDTH, 2, PLACE_TEXTS))
+        if (input == INPUT_POINTER && pressOnField(v)) continue;
+        int listResult = s.list_event(&v.objects);
+        if (listResult) {
+            if (v.focus != FOCUS_OBJECT) setFocus(v, FOCUS_OBJECT);
+            switchTo(v, static_cast<ObjectRecord*>(recordOfLine(&v.objects, v.objects.cursor)));
+            continue;
+        }
+        if (s.radio_event(&v.types) == 2) {
+            setFocus(v, FOCUS_TYPE);
             drawValues(v);
+            continue;
+        }
+        if (s.choice_group_event(dialogX(v.box, PLACE_COLUMN), v.at.signY, 0, &v.place, CHOICE_RADIO, PLACE_ITEM_WIDTH,
+                                 2, PLACE_TEXTS)) {
+            setFocus(v, FOCUS_PLACE);
+            drawValues(v);
+            continue;
+        }
         if (buttonChosen(v, B_OK)) {
             if (!collectFields(v)) continue;
             if (applyWorkingCopy(hb, v.object, v.fields, false) == APPLY_CHANGED) v.changed = true;
@@ -263,12 +333,19 @@ bool runPropertiesDialog(HostBlock* hb) {
             drawValues(v);
             continue;
         }
+        Number number = numberOf(v, v.focus);
+        if (number.value && startsNumberEdit(peekDialogKey(hb))) {
+            edited = true;
+            editNumberByKeys(hb, number.x, number.y, number.digits, number.minimum, number.maximum, number.value);
+            drawNumber(v, number);
+            continue;
+        }
         int key = takeDialogKey(hb);
         if (!key) continue;
         if (key == KEY_TAB) {
-            v.focus = (v.focus + 1) % FOCUS_COUNT;
+            setFocus(v, (v.focus + 1) % FOCUS_COUNT);
         } else if (key == KEY_SHIFT_TAB) {
-            v.focus = (v.focus + FOCUS_COUNT - 1) % FOCUS_COUNT;
+            setFocus(v, (v.focus + FOCUS_COUNT - 1) % FOCUS_COUNT);
         } else if (v.focus == FOCUS_OBJECT && (key == KEY_UP || key == KEY_DOWN)) {
             int line = int(v.objects.cursor) + (key == KEY_DOWN ? 1 : -1);
             if (line < 0 || line >= v.objects.count) {

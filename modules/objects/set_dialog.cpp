@@ -11,10 +11,11 @@
 namespace {
 
 constexpr int WIDTH = 36, HEIGHT = 18;
-constexpr int SET_COLUMN = 8, SET_LINE = 1, SET_LINES = 4, LIST_WIDTH = 10;
-constexpr int FIELD_COLUMN = 8, NAME_LINE = 6, PATH_LINE = 7, NAME_WIDTH = 10, PATH_WIDTH = 26;
-constexpr int ELEMENT_COLUMN = 2, ELEMENT_LINE = 10, ELEMENT_LINES = 6, COUNT_LINE = 16;
-constexpr int BUTTON_COLUMN = 20, BUTTON_WIDTH = 15, BUTTON_LINE = 9;
+constexpr int LABEL_COLUMN = 2, SET_COLUMN = 8, SET_WIDTH = 12, SET_ROWS = 4;
+constexpr int FIELD_COLUMN = 8, NAME_ROW = 4, PATH_ROW = 5, NAME_WIDTH = 10, PATH_WIDTH = 26;
+constexpr int ELEMENT_COLUMN = 2, ELEMENT_WIDTH = 14, ELEMENTS_LABEL_ROW = 6, ELEMENT_ROW = 7, ELEMENT_ROWS = 5;
+constexpr int COUNT_ROW = 12, COUNT_WIDTH = 14;
+constexpr int BUTTON_COLUMN = 21, BUTTON_WIDTH = 13;
 constexpr int BOX_MESSAGE = 1, BOX_QUESTION = 2;
 constexpr int PLACE_DELETE_OF_VERIFY = 3;  // "-&Cancel" "+&Delete"
 
@@ -25,6 +26,14 @@ struct Button {
 };
 const Button BUTTONS[BUTTON_COUNT] = {{"&Insert", 'I'},      {"&Delete", 'D'}, {"&Quick set", 'Q'},
                                       {"&Settings...", 'S'}, {"&Ok", 'O'},     {"De&lete set...", 'L'}};
+
+// Ok and Delete set beside the set list, the element buttons beside the element list.
+int buttonY(const DialogBox& b, const HostBlock* hb, int i) {
+    int step = buttonHeight(hb) + 2;
+    return i >= B_OK ? dialogY(b, 0) + (i - B_OK) * step : dialogY(b, ELEMENTS_LABEL_ROW) + i * step;
+}
+// Buttons that take the typed name as it is, not as an edit of the selected element.
+bool usesTypedName(int button) { return button == B_INSERT || button == B_DELETE || button == B_SETTINGS; }
 
 enum Focus { FOCUS_SETS, FOCUS_NAME, FOCUS_PATH, FOCUS_ELEMENTS, FOCUS_COUNT };
 
@@ -42,11 +51,11 @@ struct SetView {
     bool changed;
 };
 
-void placeList(ListControl* list, const DialogBox& b, int column, int line, int lines) {
+void placeList(ListControl* list, const DialogBox& b, int column, int width, int row, int rows) {
     list->x1 = int16_t(dialogX(b, column));
-    list->y1 = int16_t(dialogY(b, line));
-    list->x2 = int16_t(dialogX(b, column + LIST_WIDTH) - 1);
-    list->y2 = int16_t(dialogY(b, line + lines) - 1);
+    list->y1 = int16_t(dialogY(b, row));
+    list->x2 = int16_t(dialogX(b, column + width) - 1);
+    list->y2 = int16_t(dialogY(b, row + rows) - 3);
 }
 
 SetElement* selectedElement(SetView& v) {
@@ -65,31 +74,31 @@ void fillFields(SetView& v) {
 void drawFields(SetView& v) {
     const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
-    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, NAME_LINE), NAME_WIDTH, v.name);
+    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, NAME_ROW), NAME_WIDTH, v.name);
     char shown[PATH_WIDTH + 1];
-    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_LINE), PATH_WIDTH, s.fit_text(v.path, 3, PATH_WIDTH, shown));
+    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_ROW), PATH_WIDTH, s.fit_text(v.path, 3, PATH_WIDTH, shown));
 }
 
 void drawLists(SetView& v) {
     const HostServices& s = v.hb->services;
-    s.list_draw(&v.sets, 0);
-    s.list_draw(&v.elements, 0);
+    s.list_draw(&v.sets, v.focus == FOCUS_SETS);
+    s.list_draw(&v.elements, v.focus == FOCUS_ELEMENTS);
     char count[32];
     std::snprintf(count, sizeof count, "%u objects  ", unsigned(v.set->elementCount));
-    clearDialogLine(v.hb, v.box, ELEMENT_COLUMN, COUNT_LINE, 14);
-    dialogText(v.hb, v.box, ELEMENT_COLUMN, COUNT_LINE, count);
+    clearDialogText(v.hb, v.box, ELEMENT_COLUMN, dialogY(v.box, COUNT_ROW), COUNT_WIDTH);
+    dialogText(v.hb, v.box, ELEMENT_COLUMN, dialogY(v.box, COUNT_ROW), count);
     drawFields(v);
 }
 
 void drawAll(SetView& v) {
     const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
-    dialogText(v.hb, b, 2, SET_LINE, "Set:");
-    dialogText(v.hb, b, 2, NAME_LINE, "Name:");
-    dialogText(v.hb, b, 2, PATH_LINE, "Path:");
-    dialogText(v.hb, b, ELEMENT_COLUMN, ELEMENT_LINE - 1, "Elements");
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, 0), "Set:");
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, NAME_ROW), "Name:");
+    dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, PATH_ROW), "Path:");
+    dialogText(v.hb, b, ELEMENT_COLUMN, dialogY(b, ELEMENTS_LABEL_ROW), "Elements");
     for (int i = 0; i < BUTTON_COUNT; i++)
-        s.draw_button(dialogX(b, BUTTON_COLUMN), dialogY(b, BUTTON_LINE + i), BUTTON_WIDTH, 0, BUTTONS[i].text, i == B_OK);
+        s.draw_button(dialogX(b, BUTTON_COLUMN), buttonY(b, v.hb, i), BUTTON_WIDTH, 0, BUTTONS[i].text, i == B_OK);
     drawLists(v);
 }
 
@@ -221,6 +230,38 @@ Step pressButton(SetView& v, int button) {
     return STEP_STAY;
 }
 
+// The focus moves; the two lists show whether they have it.
+void setFocus(SetView& v, int focus) {
+    if (focus == v.focus) return;
+    int was = v.focus;
+    v.focus = focus;
+    const HostServices& s = v.hb->services;
+    if (was == FOCUS_SETS || focus == FOCUS_SETS) s.list_draw(&v.sets, focus == FOCUS_SETS);
+    if (was == FOCUS_ELEMENTS || focus == FOCUS_ELEMENTS) s.list_draw(&v.elements, focus == FOCUS_ELEMENTS);
+}
+
+// The Name or Path field under the press, or -1.
+int pressedField(SetView& v) {
+    HostBlock* hb = v.hb;
+    const DialogBox& b = v.box;
+    if (pressIn(hb, INPUT_POINTER, fieldRectOf(hb, dialogX(b, FIELD_COLUMN), dialogY(b, NAME_ROW), NAME_WIDTH)))
+        return FOCUS_NAME;
+    if (pressIn(hb, INPUT_POINTER, fieldRectOf(hb, dialogX(b, FIELD_COLUMN), dialogY(b, PATH_ROW), PATH_WIDTH)))
+        return FOCUS_PATH;
+    return -1;
+}
+
+// The button under the press, or -1.
+int pressedButton(SetView& v) {
+    HostBlock* hb = v.hb;
+    const DialogBox& b = v.box;
+    for (int i = 0; i < BUTTON_COUNT; i++) {
+        int x = dialogX(b, BUTTON_COLUMN), y = buttonY(b, hb, i);
+        if (hb->services.last_click_in(x, y, x + BUTTON_WIDTH * b.charWidth + 7, y + buttonHeight(hb) - 1)) return i;
+    }
+    return -1;
+}
+
 void chooseSet(SetView& v, ObjectSet* set) {
     if (!set || set == v.set) return;
     v.set = set;
@@ -247,8 +288,8 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
     v.set = startingSet(hb, hb->currentRecord);
     if (!v.set) return SET_DIALOG_CLOSED;
     v.box = openDialog(hb, WIDTH, HEIGHT, "");
-    placeList(&v.sets, v.box, SET_COLUMN, SET_LINE, SET_LINES);
-    placeList(&v.elements, v.box, ELEMENT_COLUMN, ELEMENT_LINE, ELEMENT_LINES);
+    placeList(&v.sets, v.box, SET_COLUMN, SET_WIDTH, 0, SET_ROWS);
+    placeList(&v.elements, v.box, ELEMENT_COLUMN, ELEMENT_WIDTH, ELEMENT_ROW, ELEMENT_ROWS);
     SetDialogEnd end = SET_DIALOG_CLOSED;
     if (!rebuildLists(v, 0)) {
         closeDialog(hb, v.box);
@@ -260,34 +301,55 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
     drawAll(v);
     const DialogBox& b = v.box;
     bool running = true;
+    bool edited = false;
     while (running) {
+        bool inField = v.focus == FOCUS_NAME || v.focus == FOCUS_PATH;
         if (v.focus == FOCUS_NAME)
-            s.edit_line(dialogX(b, FIELD_COLUMN), dialogY(b, NAME_LINE), NAME_WIDTH, RECORD_NAME_SIZE - 1, 1, 0, v.name);
+            s.edit_line(dialogX(b, FIELD_COLUMN), dialogY(b, NAME_ROW), NAME_WIDTH, RECORD_NAME_SIZE - 1, 1, 0, v.name);
         if (v.focus == FOCUS_PATH)
-            s.edit_line(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_LINE), PATH_WIDTH, RECORD_PATH_SIZE - 1, 1, 0, v.path);
-        DialogInput input = nextDialogInput(hb);
+            s.edit_line(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_ROW), PATH_WIDTH, RECORD_PATH_SIZE - 1, 1, 0, v.path);
+        DialogInput input = nextDialogInput(hb, edited || inField);
+        edited = false;
         if (input == INPUT_ENDED) break;
-        if (s.list_event(&v.sets)) chooseSet(v, static_cast<ObjectSet*>(recordOfLine(&v.sets, v.sets.cursor)));
-        if (s.list_event(&v.elements)) chooseElementLine(v, v.elements.cursor);
+        if (input == INPUT_POINTER) {
+            int field = pressedField(v);
+            // A press elsewhere leaves the field: its edit is taken first, except for the
+            // buttons that work with the typed name.
+            if (inField && field != v.focus && !usesTypedName(pressedButton(v)) && !takeFieldEdits(v)) break;
+            if (field >= 0) {
+                setFocus(v, field);
+                continue;
+            }
+        }
+        if (s.list_event(&v.sets)) {
+            setFocus(v, FOCUS_SETS);
+            chooseSet(v, static_cast<ObjectSet*>(recordOfLine(&v.sets, v.sets.cursor)));
+            continue;
+        }
+        if (s.list_event(&v.elements)) {
+            setFocus(v, FOCUS_ELEMENTS);
+            chooseElementLine(v, v.elements.cursor);
+            continue;
+        }
         int pressed = -1;
         for (int i = 0; i < BUTTON_COUNT && pressed < 0; i++)
-            if (s.button_hit(dialogX(b, BUTTON_COLUMN), dialogY(b, BUTTON_LINE + i), BUTTON_WIDTH, 0, BUTTONS[i].text,
-                             i == B_OK, altKey(BUTTONS[i].letter), i == B_OK ? KEY_ESC : 0, 0))
+            if (s.button_hit(dialogX(b, BUTTON_COLUMN), buttonY(b, hb, i), BUTTON_WIDTH, 0, BUTTONS[i].text, i == B_OK,
+                             altKey(BUTTONS[i].letter), i == B_OK ? KEY_ESC : 0, 0))
                 pressed = i;
         int key = pressed < 0 ? peekDialogKey(hb) : 0;
         // Enter ends the edit of a field and takes it; elsewhere it is "&Ok".
         if (key == KEY_ENTER) {
             takeDialogKey(hb);
-            if (v.focus == FOCUS_NAME || v.focus == FOCUS_PATH) {
+            if (inField) {
                 if (!takeFieldEdits(v)) break;
                 continue;
             }
             pressed = B_OK;
         }
         if (pressed >= 0) {
-            // A field edited and left by a button: the edit is taken first (not for Insert,
-            // which takes the typed name as the new element's).
-            if (pressed != B_INSERT && pressed != B_DELETE && pressed != B_SETTINGS && !takeFieldEdits(v)) break;
+            // A field edited and left by a key of a button: the edit is taken first (not for
+            // Insert, Delete and Settings, which take the typed name).
+            if (inField && !usesTypedName(pressed) && !takeFieldEdits(v)) break;
             Step step = pressButton(v, pressed);
             if (step == STEP_END) break;
             if (step == STEP_SETTINGS) {
@@ -300,8 +362,8 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
         key = takeDialogKey(hb);
         if (!key) continue;
         if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
-            if ((v.focus == FOCUS_NAME || v.focus == FOCUS_PATH) && !takeFieldEdits(v)) break;
-            v.focus = (v.focus + (key == KEY_TAB ? 1 : FOCUS_COUNT - 1)) % FOCUS_COUNT;
+            if (inField && !takeFieldEdits(v)) break;
+            setFocus(v, (v.focus + (key == KEY_TAB ? 1 : FOCUS_COUNT - 1)) % FOCUS_COUNT);
         } else if ((key == KEY_UP || key == KEY_DOWN) && (v.focus == FOCUS_SETS || v.focus == FOCUS_ELEMENTS)) {
             ListControl* list = v.focus == FOCUS_SETS ? &v.sets : &v.elements;
             int line = int(list->cursor) + (key == KEY_DOWN ? 1 : -1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/new_period.h"
-#include "objects/price_rescale.h"
+#include "objfile/price_rescale.h"
 
 namespace {
 

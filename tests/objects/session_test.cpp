@@ -1,0 +1,307 @@
+// Whole runs of tq on the real screen: scripts reach the New, period, properties and set
+// dialogs through the main menu and the dialogs' own buttons, the event log records the
+// boxes and commands, and the files saved at Exit show what the dialogs left in memory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "objfile/object_file_reader.h"
+#include "objfile/packed_date.h"
+#include "objfile/set_file.h"
+
+namespace {
+
+// The two boxes of a first start (no configuration, no temporary directory) answered.
+const std::string FIRST_START = "key Enter\nkey Enter\n";
+// From the New dialog's Name field: Enter creates, Enter continues the period.
+std::string newObject(const std::string& name) { return "key Alt+N\ntype " + name + "\nkey Enter\nkey Enter\n"; }
+std::string newSet(const std::string& name) { return "key Alt+N\ntype " + name + "\nkey Alt+S\nkey Enter\n"; }
+std::string tabs(int n) {
+    std::string t;
+    for (int i = 0; i < n; i++) t += "key Tab\n";
+    return t;
+}
+// In the properties dialog, from the object list: the Significant field and the upper limit.
+std::string significant(int decimals) { return tabs(4) + "type " + std::to_string(decimals) + "\n"; }
+const int TABS_LIST_TO_ABOVE = 7;
+// Exit, answering every "not saved" question with Yes.
+const std::string EXIT_SAVING = "key Alt+F4\nkey y\nkey y\nkey y\nkey y\n";
+
+class ObjectsSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tq-objsess-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0); }
+
+    // Runs tq on the script; the event log's lines without the module lines and without the
+    // desktop's own save at Exit (command 64), which is not this module's business.
+    std::vector<std::string> run(const std::string& script) {
+        std::ofstream(root + "/script.txt") << FIRST_START << script;
+        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=2024-03-15 '") +
+                              TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + TQ_MODULE_DIR +
+                              "' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(root + "/log.jsonl");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("{\"event\":\"module\"", 0) != 0 && l != "{\"event\":\"command\",\"code\":64}")
+                lines.push_back(l);
+        EXPECT_FALSE(lines.empty());
+        if (!lines.empty()) {
+            EXPECT_EQ(lines.back(), "{\"event\":\"exit\",\"status\":0}");
+        }
+        return lines;
+    }
+    std::string snap(const std::string& name) { return "snap " + root + "/" + name + "\n"; }
+    bool snapTaken(const std::string& name) {
+        struct stat st;
+        return ::stat((root + "/" + name).c_str(), &st) == 0 && st.st_size > 0;
+    }
+    std::string path(const std::string& dosName) { return root + "/c/TQ/" + dosName; }
+
+    // The head of a saved object file and its prices.
+    bool readObject(const std::string& dosName, ObjectFileHead* head, std::vector<Price>* prices) {
+        int fd = ::open(path(dosName).c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        bool ok = readObjectFileHead(fd, head) == OBJECT_OK;
+        for (uint32_t k = 0; ok && k < head->priceCount; k++) {
+            Price p = 0;
+            ok = readObjectPrice(fd, *head, k, &p);
+            prices->push_back(p);
+        }
+        ::close(fd);
+        return ok;
+    }
+    // The element paths of a saved set file, joined by blanks.
+    std::string setPaths(const std::string& dosName) {
+        std::ifstream in(path(dosName), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string data = text.str();
+        std::string out;
+        for (size_t at = SET_HEADER_SIZE; at + SET_RECORD_SIZE <= data.size(); at += SET_RECORD_SIZE) {
+            const uint8_t* record = reinterpret_cast<const uint8_t*>(data.data() + at);
+            if (isSetEndRecord(record)) break;
+            char p[SET_RECORD_SIZE];
+            decodeSetRecord(record, p);
+            out += (out.empty() ? "" : " ") + std::string(p);
+        }
+        return out;
+    }
+
+    std::string root;
+};
+
+std::string box(const std::string& title, const std::string& l1, const std::string& l2, const std::string& l3,
+                const std::string& buttons, int chosen) {
+    return "{\"event\":\"message_box\",\"title\":\"" + title + "\",\"lines\":[\"" + l1 + "\",\"" + l2 + "\",\"" + l3 +
+           "\"],\"buttons\":[" + buttons + "],\"chosen\":" + std::to_string(chosen) + "}";
+}
+const std::string BEEP = "{\"event\":\"beep\"}";
+std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
+// The lines after the start-up (its two boxes and command 58).
+std::vector<std::string> afterStart(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < lines.size(); i++)
+        if (lines[i] == command(58)) return {lines.begin() + long(i) + 1, lines.end()};
+    ADD_FAILURE() << "no start-up";
+    return {};
+}
+std::string saveQuestion(const std::string& what) {
+    return box("Message", what + " not saved.", "Save?", "", "\" Save n&one\",\" save &All\",\"-&No\",\"+&Yes\"", 3);
+}
+std::string snapEvent(const std::string& root, const std::string& name) {
+    return "{\"event\":\"snap\",\"file\":\"" + root + "/" + name + "\"}";
+}
+
+TEST_F(ObjectsSession, AltNCreatesAnObjectWithEmptyPricesFromTodayAndItsPropertiesFollow) {
+    std::vector<std::string> lines =
+        afterStart(run("key Alt+N\n" + snap("new.png") + "type abc\nkey Enter\n" + snap("period.png") + "key Enter\n" +
+                       snap("properties.png") + "key Esc\n" + EXIT_SAVING));
+    // The name typed at once went into the Name field; no box came between the dialogs.
+    std::vector<std::string> expected = {command(36),
+                                         snapEvent(root, "new.png"),
+                                         snapEvent(root, "period.png"),
+                                         snapEvent(root, "properties.png"),
+                                         command(18),
+                                         saveQuestion("Object ABC"),
+                                         "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(snapTaken("new.png") && snapTaken("period.png") && snapTaken("properties.png"));
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+    ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
+    EXPECT_EQ(head.header.firstDate, packDate(2024, 3, 15));
+    ASSERT_GT(prices.size(), 1u);
+    for (Price p : prices) EXPECT_EQ(p, PRICE_EMPTY);
+    EXPECT_EQ(head.info.graphFirstDate, packDate(2024, 3, 15));
+    EXPECT_EQ(head.info.graphLength, prices.size());
+}
+
+TEST_F(ObjectsSession, AnExistingObjectNameIsRefusedAndTheDialogStays) {
+    // The box answered, the refused name stays in the field: Backspace and another letter
+    // make a new name.
+    std::vector<std::string> lines =
+        afterStart(run(newObject("abc") + "key Esc\nkey Alt+N\ntype abc\nkey Enter\n" + snap("exists.png") +
+                       "key Enter\nkey Backspace\ntype d\nkey Enter\nkey Enter\nkey Esc\n" + EXIT_SAVING));
+    std::vector<std::string> expected = {command(36),
+                                         command(36),
+                                         BEEP,
+                                         snapEvent(root, "exists.png"),
+                                         box("Error", "Object already exists.", "", "", "\"\",\"\",\"\",\"|Ok\"", 3),
+                                         command(18),
+                                         saveQuestion("Object ABC"),
+                                         saveQuestion("Object ABD"),
+                                         "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ObjectsSession, OneClickChoosesTheKindWhileTheNameIsBeingEdited) {
+    // At 640x480 with the built-in font the New dialog's "&Set" item is at (275, 234) and
+    // its "Ok" at (270, 297). The press that ends the name's edit is the choice itself; the
+    // set dialog that follows is left by deleting the set.
+    std::vector<std::string> lines =
+        afterStart(run("key Alt+N\ntype q\nclick 275 234\nclick 270 297\nkey Alt+L\nkey Enter\n"));
+    std::vector<std::string> expected = {
+        command(36),
+        "{\"event\":\"alert\"}",
+        box("Verify", "Delete set from memory?", "", "", "\"\",\"\",\"-&Cancel\",\"+&Delete\"", 3),
+        command(68),
+        "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ObjectsSession, TwoPortfoliosOfOneNameAreBothCreated) {
+    std::string portfolio = "key Alt+N\ntype pf\nkey Alt+P\nkey Enter\n";
+    std::vector<std::string> lines = afterStart(run(portfolio + portfolio));
+    std::vector<std::string> expected = {command(36), command(68), command(36), command(68),
+                                         "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+}
+
+// 2 to 3 decimals and back on the upper warning limit typed at 3 decimals, through the set
+// dialog's Settings... (the properties come back to the set dialog).
+struct DecimalsCase {
+    const char* steps;   // significant decimals set one after the other after typing the limit
+    int precisionBits;   // in the saved file
+    Price warnAbove;
+};
+
+class DecimalsSession : public ObjectsSession, public ::testing::WithParamInterface<DecimalsCase> {};
+
+TEST_P(DecimalsSession, TheWarningLimitIsRescaledAndSaved) {
+    const DecimalsCase& c = GetParam();
+    // The object gets 3 decimals in its first properties dialog, the limit 6.0279 (raw 12345).
+    std::string script = newObject("abc") + significant(3) + "key Enter\nkey y\n" + newSet("s") + "key Alt+Q\n" +
+                         "key Alt+S\n" + tabs(TABS_LIST_TO_ABOVE) + "type 6.0279\nkey Enter\n";
+    int boxes = 1;
+    for (const char* d = c.steps; *d; d++, boxes++)
+        script += "key Alt+S\n" + significant(*d - '0') + "key Enter\nkey y\n";
+    script += snap("set.png") + "key Esc\n" + EXIT_SAVING;
+    std::vector<std::string> lines = afterStart(run(script));
+    std::string warning = box("Warning", "Significant digits may be lost!", "Modify setting?", "",
+                              "\"\",\"\",\"|&No\",\" &Yes\"", 3);
+    int warnings = 0;
+    for (const std::string& l : lines) warnings += l == warning;
+    EXPECT_EQ(warnings, boxes);
+    EXPECT_TRUE(snapTaken("set.png"));
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+    ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
+    EXPECT_EQ(head.info.precisionBits, c.precisionBits);
+    EXPECT_EQ(head.info.warnAbove, c.warnAbove);
+    EXPECT_EQ(head.info.warnBelow, 0u);
+    for (Price p : prices) EXPECT_EQ(p, PRICE_EMPTY);  // the markers stay through the conversions
+    EXPECT_EQ(setPaths("S.TQS"), "C:\\TQ\\ABC.TQO");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DecimalsSession,
+                         ::testing::Values(DecimalsCase{"", 11, 12345}, DecimalsCase{"2", 8, 1543},
+                                           DecimalsCase{"23", 11, 12344}));
+
+TEST_F(ObjectsSession, RaisingTheDecimalsOverALimitTooLargeIsRefusedWithItsBox) {
+    // 3000000 at 2 decimals fits; at 3 decimals its integer part would need 22 bits of 21.
+    std::vector<std::string> lines = afterStart(
+        run(newObject("abc") + significant(3) + tabs(3) + "type 3000000\nkey Enter\nkey y\nkey Enter\n" + EXIT_SAVING));
+    std::vector<std::string> expected = {
+        command(36),
+        BEEP,
+        box("Warning", "Significant digits may be lost!", "Modify setting?", "", "\"\",\"\",\"|&No\",\" &Yes\"", 3),
+        BEEP,
+        box("Error", "Prices too large for 3 decimals:", "the largest is 3000000.00.", "The setting is not changed.",
+            "\"\",\"\",\"\",\"|Ok\"", 3),
+        command(68),
+        command(18),
+        saveQuestion("Object ABC"),
+        "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+    ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
+    EXPECT_EQ(head.info.precisionBits, 8);
+    EXPECT_EQ(head.info.warnAbove, 3000000u << 8);
+}
+
+TEST_F(ObjectsSession, QuickSetOnASetHoldingEveryObjectAddsNothing) {
+    // S gets both objects; in the dialog of the new set T, S is chosen again (Up in the set
+    // list) and Quick set finds nothing to add: that dialog leaves no repaint.
+    std::vector<std::string> lines = afterStart(run(newObject("b") + "key Esc\n" + newObject("a") + "key Esc\n" +
+                                                    newSet("s") + "key Alt+Q\nkey Enter\n" + newSet("t") +
+                                                    "key Up\nkey Alt+Q\n" + snap("quick.png") + "key Enter\n" +
+                                                    EXIT_SAVING));
+    std::vector<std::string> expected = {command(36),
+                                         command(36),
+                                         command(36),
+                                         command(68),
+                                         command(36),
+                                         snapEvent(root, "quick.png"),
+                                         command(18),
+                                         saveQuestion("Object B"),
+                                         saveQuestion("Object A"),
+                                         saveQuestion("Set S"),
+                                         "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(setPaths("S.TQS"), "C:\\TQ\\A.TQO C:\\TQ\\B.TQO");
+}
+
+TEST_F(ObjectsSession, DeletingTheLastSetEndsTheDialog) {
+    // After the deletion the desktop takes Alt+N again: the set dialog has ended.
+    std::vector<std::string> lines = afterStart(run(newSet("s") + "key Alt+L\nkey Enter\nkey Alt+N\nkey Esc\n"));
+    std::vector<std::string> expected = {
+        command(36),
+        "{\"event\":\"alert\"}",
+        box("Verify", "Delete set from memory?", "", "", "\"\",\"\",\"-&Cancel\",\"+&Delete\"", 3),
+        command(68),
+        command(36),
+        "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ObjectsSession, RenamingAnElementToAnotherElementsNameIsRefused) {
+    // A and B inserted by name; A chosen in the element list and renamed B in the Name field.
+    std::vector<std::string> lines =
+        afterStart(run(newSet("s") + "key Tab\ntype a\nkey Alt+I\nkey Backspace\ntype b\nkey Alt+I\n" +
+                       "key Tab\nkey Tab\nkey Down\nkey Up\nkey Shift+Tab\nkey Shift+Tab\n" +
+                       "key Backspace\ntype b\nkey Enter\nkey Enter\n" + snap("refused.png") + "key Esc\n" + EXIT_SAVING));
+    std::vector<std::string> expected = {command(36),
+                                         BEEP,
+                                         box("Error", "Element allready in set", "", "", "\"\",\"\",\"\",\"|Ok\"", 3),
+                                         snapEvent(root, "refused.png"),
+                                         command(68),
+                                         command(18),
+                                         saveQuestion("Set S"),
+                                         "{\"event\":\"exit\",\"status\":0}"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(setPaths("S.TQS"), "C:\\TQ\\A.TQO C:\\TQ\\B.TQO");
+}
+
+}  // namespace
