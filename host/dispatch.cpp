@@ -39,9 +39,9 @@ void zoomActiveWindow(HostBlock* hb) {
     requestDesktopRepaint();
 }
 
-// The host's window items follow the window list: Close all and Cleanup desktop need a
-// window other than the plain icons, Zoom, Next and Close an active window.
-void updateWindowMenuItems(HostBlock* hb) {
+// The host keeps the items that follow its lists in step: Close all and Cleanup desktop need
+// a window other than the plain icons, Zoom, Next and Close an active window.
+void updateHostMenuItems(HostBlock* hb) {
     bool any = false;
     for (const WindowRecord* w = hb->frontWindow; w && !any; w = w->next) any = !(w->state & WINDOW_PLAIN_ICON);
     int state = any ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE;
@@ -52,6 +52,13 @@ void updateWindowMenuItems(HostBlock* hb) {
     hostSetMenuItem(CMD_ZOOM, activeState, "");
     hostSetMenuItem(CMD_NEXT_WINDOW, activeState, "");
     hostSetMenuItem(CMD_CLOSE, activeState, "");
+    // Objects..., Sets... and Save all need something in memory to work on.
+    bool anySet = false;
+    for (const ObjectSet* set = hb->setList; set && !anySet; set = set->next) anySet = !set->singleObject;
+    hostSetMenuItem(CMD_OBJECT_PROPERTIES, hb->objectList ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
+    hostSetMenuItem(CMD_SETS, anySet ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
+    bool anything = hb->objectList || anySet || hb->portfolioList;
+    hostSetMenuItem(CMD_SAVE_ALL, anything ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
 }
 
 void hostCommand(HostRun* run, uint8_t code) {
@@ -201,7 +208,7 @@ void mainLoop(HostRun* run) {
     bool handedBack = false;  // a key was put back for the active window's loop
     while (!run->quit && !hb->fatalFlag) {
         if (takeDesktopRepaint()) repaintAll(run);
-        updateWindowMenuItems(hb);
+        updateHostMenuItems(hb);
         WindowRecord* w = activeWindow(hb);
         if (w && w->module.entry && !inputHasEnded()) {
             hb->leaveLoop = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -302,6 +303,23 @@ TEST_F(ObjectsSession, RenamingAnElementToAnotherElementsNameIsRefused) {
                                          "{\"event\":\"exit\",\"status\":0}"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(setPaths("S.TQS"), "C:\\TQ\\A.TQO C:\\TQ\\B.TQO");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectsSession, ObjectsAndSaveAllBecomeAvailableOnceAnObjectIsInMemory) {
+    std::vector<std::string> lines =
+        afterStart(run("key Alt+O\nkey F12\n" + newObject("abc") + "key Esc\nkey Alt+O\nkey Esc\nkey F12\n"));
+    ASSERT_GE(lines.size(), 6u);
+    // Nothing in memory: both refused.
+    EXPECT_EQ(lines[0], "{\"event\":\"beep\"}");
+    EXPECT_EQ(lines[1], "{\"event\":\"beep\"}");
+    EXPECT_EQ(lines[2], command(36));
+    // With ABC in memory the properties dialog and Save all are carried out.
+    EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(49)), lines.end());
+    EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(62)), lines.end());
 }
 
 }  // namespace
