@@ -7,22 +7,9 @@
 #include <cstring>
 
 #include "objfile/byte_order.h"
+#include "objfile/file_io.h"
 
 namespace {
-
-// A read of exactly `size` bytes at `offset`, retried when interrupted.
-bool readFully(int fd, void* buf, size_t size, uint64_t offset) {
-    uint8_t* p = static_cast<uint8_t*>(buf);
-    while (size) {
-        ssize_t r = pread(fd, p, size, off_t(offset));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        p += r;
-        size -= size_t(r);
-        offset += uint64_t(r);
-    }
-    return true;
-}
 
 // Most files fit header, info and labels in the first read.
 constexpr size_t FIRST_READ = 4096;
@@ -35,7 +22,7 @@ ObjectFileStatus readObjectFileHead(int fd, ObjectFileHead* out) {
     uint64_t length = uint64_t(st.st_size);
     uint8_t first[FIRST_READ];
     size_t got = length < FIRST_READ ? size_t(length) : FIRST_READ;
-    if (!readFully(fd, first, got, 0)) return OBJECT_TRUNCATED;
+    if (!readFullyAt(fd, first, got, 0)) return OBJECT_TRUNCATED;
     ObjectFileStatus status = decodeObjectHeader(first, got, length, &out->header);
     if (status != OBJECT_OK) return status;
     const ObjectFileHeader& h = out->header;
@@ -49,7 +36,7 @@ ObjectFileStatus readObjectFileHead(int fd, ObjectFileHead* out) {
     if (prefix > got) {
         more.resize(prefix);
         std::memcpy(more.data(), first, got);
-        if (!readFully(fd, more.data() + got, prefix - got, got)) return OBJECT_TRUNCATED;
+        if (!readFullyAt(fd, more.data() + got, prefix - got, got)) return OBJECT_TRUNCATED;
         bytes = more.data();
     }
     ObjectFileVersion layout = h.version == OBJECT_VERSION_100 ? OBJECT_VERSION_100 : OBJECT_VERSION_160;
@@ -77,7 +64,7 @@ bool objectDatesOnCalendar(const ObjectFileHead& head) {
 bool readObjectPrice(int fd, const ObjectFileHead& head, uint32_t k, Price* out) {
     if (k >= head.priceCount) return false;
     uint8_t b[4];
-    if (!readFully(fd, b, 4, head.header.priceOffset + uint64_t(k) * 4)) return false;
+    if (!readFullyAt(fd, b, 4, head.header.priceOffset + uint64_t(k) * 4)) return false;
     *out = readLe32(b);
     return true;
 }
@@ -90,7 +77,7 @@ bool findLastPrice(int fd, const ObjectFileHead& head, uint32_t* index, Price* o
     while (end > 0) {
         uint32_t start = end > BLOCK ? end - BLOCK : 0;
         uint32_t n = end - start;
-        if (!readFully(fd, buf, size_t(n) * 4, head.header.priceOffset + uint64_t(start) * 4)) return false;
+        if (!readFullyAt(fd, buf, size_t(n) * 4, head.header.priceOffset + uint64_t(start) * 4)) return false;
         for (uint32_t i = n; i-- > 0;) {
             Price p = readLe32(buf + 4 * i);
             if (!isPriceMarker(p)) {

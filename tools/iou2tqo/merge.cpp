@@ -11,36 +11,11 @@
 
 #include "objfile/atomic_file.h"
 #include "objfile/byte_order.h"
+#include "objfile/file_io.h"
 #include "objfile/object_file.h"
 #include "quote_price.h"
 
 namespace {
-
-bool readAll(int fd, void* buf, size_t size, uint64_t offset) {
-    uint8_t* p = static_cast<uint8_t*>(buf);
-    while (size) {
-        ssize_t r = pread(fd, p, size, off_t(offset));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        p += r;
-        size -= size_t(r);
-        offset += uint64_t(r);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void* buf, size_t size, uint64_t offset) {
-    const uint8_t* p = static_cast<const uint8_t*>(buf);
-    while (size) {
-        ssize_t w = pwrite(fd, p, size, off_t(offset));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        size -= size_t(w);
-        offset += uint64_t(w);
-    }
-    return true;
-}
 
 // What a merge needs of an object file, read with one seek and, for most files, one read of
 // everything before the prices.
@@ -77,7 +52,7 @@ ObjectFileStatus readHead(int fd, ObjectHead* out) {
     if (end < 0) return OBJECT_TRUNCATED;
     uint64_t length = uint64_t(end);
     size_t got = length < sizeof out->first ? size_t(length) : sizeof out->first;
-    if (!readAll(fd, out->first, got, 0)) return OBJECT_TRUNCATED;
+    if (!readFullyAt(fd, out->first, got, 0)) return OBJECT_TRUNCATED;
     ObjectFileStatus status = decodeObjectHeader(out->first, got, length, &out->header);
     if (status != OBJECT_OK) return status;
     const ObjectFileHeader& h = out->header;
@@ -86,7 +61,7 @@ ObjectFileStatus readHead(int fd, ObjectHead* out) {
     if (h.priceOffset > got) {
         out->more.resize(h.priceOffset);
         std::memcpy(out->more.data(), out->first, got);
-        if (!readAll(fd, out->more.data() + got, h.priceOffset - got, got)) return OBJECT_TRUNCATED;
+        if (!readFullyAt(fd, out->more.data() + got, h.priceOffset - got, got)) return OBJECT_TRUNCATED;
         prefix = out->more.data();
     }
     out->fileLength = length;
@@ -116,10 +91,10 @@ MergeResult writePrice(int fd, const ObjectHead& head, uint32_t k, Price price) 
     if (k < head.priceCount) {
         uint8_t b[4];
         writeLe32(b, price);
-        return writeAll(fd, b, 4, priceAt + uint64_t(k) * 4) ? MERGE_OK : MERGE_WRITE_ERROR;
+        return writeFullyAt(fd, b, 4, priceAt + uint64_t(k) * 4) ? MERGE_OK : MERGE_WRITE_ERROR;
     }
     size_t bytes = fillAppend(appendBuffer, k - head.priceCount + 1, price);
-    if (writeAll(fd, appendBuffer, bytes, priceAt + uint64_t(head.priceCount) * 4)) return MERGE_OK;
+    if (writeFullyAt(fd, appendBuffer, bytes, priceAt + uint64_t(head.priceCount) * 4)) return MERGE_OK;
     int e = errno;
     while (ftruncate(fd, off_t(head.fileLength)) != 0 && errno == EINTR) {
     }
@@ -167,7 +142,7 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
         return MERGE_NO_MEMORY;
     }
     MergeResult result = MERGE_OK;
-    if (!readAll(fd, old, size_t(oldLength), 0)) {
+    if (!readFullyAt(fd, old, size_t(oldLength), 0)) {
         result = MERGE_READ_ERROR;
     } else {
         size_t split = labelsAt + at;
@@ -200,7 +175,7 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
 MergeResult headFailure(int fd, ObjectFileStatus status) {
     if (status == OBJECT_NOT_OBJECT_FILE) return MERGE_NOT_OBJECT_FILE;
     uint8_t start[8];
-    if (readAll(fd, start, sizeof start, 0) && std::memcmp(start, "TQO", 3) == 0 &&
+    if (readFullyAt(fd, start, sizeof start, 0) && std::memcmp(start, "TQO", 3) == 0 &&
         std::memcmp(start + 3, OBJECT_VERSION_CURRENT, 5) > 0)
         return MERGE_UNSUPPORTED_VERSION;
     return MERGE_NOT_OBJECT_FILE;
