@@ -1,0 +1,208 @@
+// The editor's repaint of a full-screen window on a set of 20 objects over 5,000 rows, and
+// a cursor move of one row, each against drawing the same number of characters with
+// draw_text alone on the same screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "editor/editor_call.h"
+#include "editor/grid_paint.h"
+#include "editor/movement.h"
+#include "host/screen/draw.h"
+#include "host/screen/graphics_driver.h"
+#include "host/screen/screen.h"
+#include "host/screen/text.h"
+#include "module/key_codes.h"
+#include "objfile/price.h"
+
+namespace {
+
+constexpr int OBJECTS = 20, ROWS = 5000;
+
+Screen* screen = nullptr;
+long charsDrawn = 0;
+
+void drawText(int x, int y, const char* t) {
+    charsDrawn += long(std::strlen(t));
+    screen_draw_text(screen, x, y, t);
+}
+void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
+void line(int x1, int y1, int x2, int y2) { screen_draw_line(screen, x1, y1, x2, y2); }
+void rect(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
+void color(int c) { screen_set_color(screen, c); }
+void fillColor(int c) { screen_set_fill_color(screen, c); }
+void align(int a) { screen_set_text_align(screen, a); }
+void nothing5(int, int, int, int, int) {}
+void nothing1(int) {}
+void noField(int, int, int) {}
+void noButton(int, int) {}
+void noBar(int, int, int, int, int, int, int) {}
+void textField(int x, int y, int, const char* t) { drawText(x, y, t); }
+char* formatPrice(Price p, int bits, int decimals, char* out) {
+    ::formatPrice(p, bits, decimals, out, PRICE_TEXT_SIZE);
+    return out;
+}
+char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
+    std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
+    return out;
+}
+int dateWidth(const DateFormatPair*) { return 8 * 8; }
+void sound(void) {}
+int keyPeek(int) { return 0; }
+PackedDate today(void) { return 0; }
+
+struct Fixture {
+    HostBlock hb{};
+    WindowRecord window{};
+    EditorView view{};
+    ObjectSet set{};
+    std::vector<SetElement> elements = std::vector<SetElement>(OBJECTS);
+    std::vector<ObjectRecord> objects = std::vector<ObjectRecord>(OBJECTS);
+    std::vector<std::vector<Price>> prices;
+    std::vector<PackedDate> calendar;
+    EditorCall call{};
+
+    Fixture() {
+        const GraphicsDriver* largest = &GRAPHICS_DRIVERS[0];
+        for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
+            if (d.width > largest->width) largest = &d;
+        screen = screen_create(largest->id);
+        HostServices& s = hb.services;
+        s.draw_text = drawText;
+        s.fill_rectangle = fill;
+        s.draw_line = line;
+        s.draw_rectangle = rect;
+        s.set_color = color;
+        s.set_fill_color = fillColor;
+        s.set_text_align = align;
+        s.begin_draw = nothing5;
+        s.end_draw = nothing1;
+        s.text_field = textField;
+        s.set_field_area = noField;
+        s.draw_choice_button = noButton;
+        s.draw_scroll_bar = noBar;
+        s.format_price = formatPrice;
+        s.format_date = formatDate;
+        s.date_text_width = dateWidth;
+        s.alert_sound = sound;
+        s.toggle_end_mode = sound;
+        s.get_key = keyPeek;
+        s.today = today;
+        hb.charWidth = 8;
+        hb.charHeight = 16;
+        hb.lineSpacing = 2;
+        hb.bottomBandHeight = 18;
+        hb.rightBandWidth = 18;
+        for (int i = 0; i < ROWS + 10; i++) calendar.push_back(calendarDate(1000 + i));
+        hb.calendar = calendar.data();
+        hb.calendarLength = uint16_t(calendar.size());
+        set.rowCount = ROWS;
+        set.elementCount = OBJECTS;
+        set.firstRowPos = 0;
+        set.elements = &elements[0];
+        for (int k = 0; k < OBJECTS; k++) {
+            ObjectRecord& o = objects[k];
+            o.info.precisionBits = 8;
+            o.info.decimalsShown = 2;
+            std::strcpy(o.info.currency, "f");
+            o.dayCount = ROWS;
+            prices.emplace_back(ROWS);
+            for (int r = 0; r < ROWS; r++) prices[k][r] = Price((100 + (r * 7 + k * 13) % 900) * 256 + r % 256);
+            o.prices = prices[k].data();
+            std::snprintf(o.name, sizeof o.name, "OBJ%02d", k);
+            elements[k].object = &o;
+            std::strcpy(elements[k].name, o.name);
+            elements[k].next = k + 1 < OBJECTS ? &elements[k + 1] : nullptr;
+        }
+        window.rect = {0, 20, int16_t(largest->width - 1), int16_t(largest->height - 1)};
+        window.data = &view;
+        view.set = &set;
+        view.cursorElement = &elements[0];
+        view.leftElement = &elements[0];
+        call.hb = &hb;
+        call.s = &hb.services;
+        call.window = &window;
+        call.view = &view;
+        call.set = &set;
+        layOut(call);
+    }
+    ~Fixture() { screen_destroy(screen); }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// Draws `count` characters with draw_text alone, in lines of a price column's width.
+void plainText(long count) {
+    static const char text[] = "     f123.45   ";
+    long left = count;
+    int y = 40;
+    while (left > 0) {
+        int n = int(left < 14 ? left : 14);
+        screen_draw_text_n(screen, 100, y, text, size_t(n));
+        left -= n;
+        y = y > 700 ? 40 : y + 18;
+    }
+}
+
+void BM_Repaint(benchmark::State& state) {
+    Fixture& f = fixture();
+    long chars = 0;
+    for (auto _ : state) {
+        charsDrawn = 0;
+        markAll(f.call);
+        paintMarked(f.call, false);
+        chars = charsDrawn;
+    }
+    state.counters["chars"] = double(chars);
+}
+
+void BM_RepaintText(benchmark::State& state) {
+    fixture();
+    markAll(fixture().call);
+    charsDrawn = 0;
+    paintMarked(fixture().call, false);
+    long chars = charsDrawn;
+    for (auto _ : state) plainText(chars);
+    state.counters["chars"] = double(chars);
+}
+
+void BM_CursorDown(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    paintMarked(f.call, false);
+    long chars = 0;
+    for (auto _ : state) {
+        f.view.cursorRow = 1;  // inside the page: no scroll
+        charsDrawn = 0;
+        tableKey(f.call, KEY_DOWN);
+        paintMarked(f.call, false);
+        chars = charsDrawn;
+    }
+    state.counters["chars"] = double(chars);
+}
+
+void BM_CursorDownText(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    paintMarked(f.call, false);
+    f.view.cursorRow = 1;
+    charsDrawn = 0;
+    tableKey(f.call, KEY_DOWN);
+    paintMarked(f.call, false);
+    long chars = charsDrawn;
+    for (auto _ : state) plainText(chars);
+    state.counters["chars"] = double(chars);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorDownText)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,345 @@
+#include "editor/grid_paint.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/editor_texts.h"
+#include "editor/entry_rules.h"
+
+namespace {
+
+constexpr int COLOR_GRID_BACK = 15;
+constexpr int COLOR_TEXT = 0;
+constexpr int COLOR_DATES = 6;
+constexpr int COLOR_NOT_LOADED = 7;
+constexpr int COLOR_LINES = 8;
+constexpr int COLOR_CURSOR_BACK = 1;
+constexpr int COLOR_CURSOR_TEXT = 15;
+constexpr int COLOR_TOOLBOX = 7;
+constexpr int ALIGN_CENTRE = 0;
+constexpr int ALIGN_LEFT = 1;
+constexpr int CHOICE_BUTTON_GAP = 4;
+constexpr size_t LABEL_CELL_CHARS = 11;
+
+const char* const CHOICE_ITEMS[3] = {TEXT_CHOICE_EMPTY, TEXT_CHOICE_NT, TEXT_CHOICE_NA};
+
+bool stop(const EditorCall& c, bool yield) { return yield && keyWaiting(c.hb); }
+
+int textTop(const EditorCall& c, int top) { return top + c.hb->lineSpacing / 2; }
+
+bool isCursorCell(const EditorCall& c, int row, int column) {
+    if (row != c.view->cursorRow) return false;
+    if (column == LABEL_COLUMN) return labelColumnActive(c);
+    return !labelColumnActive(c) && column == c.view->cursorColumn;
+}
+
+// A cell's background and its text, centred between x1 and x2.
+void drawCellBox(const EditorCall& c, int x1, int x2, int top, const char* text, bool cursor, int color) {
+    const HostServices& s = *c.s;
+    s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
+    s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
+    if (!*text) return;
+    s.set_color(cursor ? COLOR_CURSOR_TEXT : color);
+    s.set_text_align(ALIGN_CENTRE);
+    s.draw_text((x1 + x2) / 2, textTop(c, top), text);
+    s.set_text_align(ALIGN_LEFT);
+}
+
+void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* object, ColumnFormat f) {
+    const GridLayout& g = c.layout;
+    int x = columnLeft(g, column - c.view->leftColumn);
+    char text[CELL_TEXT_SIZE];
+    if (object)
+        cellText(*c.s, object, priceIndex(c.set, object, row), f, text);
+    else
+        text[0] = 0;
+    drawCellBox(c, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT);
+}
+
+void paintLabelCell(EditorCall& c, int row) {
+    const GridLayout& g = c.layout;
+    const DateLabel* l = findLabel(cursorObject(c), rowDate(c, row));
+    char text[LABEL_TEXT_SIZE + 1] = "";
+    if (l) {
+        size_t n = strnlen(l->text, LABEL_CELL_CHARS);  // as much as the column shows
+        std::memcpy(text, l->text, n);
+        text[n] = 0;
+    }
+    drawCellBox(c, g.labelLeft, g.labelLeft + g.labelWidth, rowTop(g, row - c.view->topRow), text,
+                isCursorCell(c, row, LABEL_COLUMN), COLOR_TEXT);
+}
+
+// A whole column; false when it stopped for a key.
+bool paintColumn(EditorCall& c, int column, bool yield) {
+    SetElement* e = elementAt(c.set, column);
+    const ObjectRecord* o = e ? e->object : nullptr;
+    ColumnFormat f = visibleFormat(c, o);
+    for (int r = 0; r < c.layout.visibleRows; r++) {
+        if (stop(c, yield)) return false;
+        paintPriceCell(c, c.view->topRow + r, column, o, f);
+    }
+    return true;
+}
+
+bool paintGrid(EditorCall& c, bool yield) {
+    for (int k = 0; k < c.layout.visibleColumns; k++)
+        if (!paintColumn(c, c.view->leftColumn + k, yield)) return false;
+    return true;
+}
+
+bool paintDates(EditorCall& c, bool yield) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    for (int r = 0; r < g.visibleRows; r++) {
+        if (stop(c, yield)) return false;
+        int top = rowTop(g, r);
+        char text[48];
+        s.format_date(rowDate(c, c.view->topRow + r), &c.dateFormat, text);
+        s.set_fill_color(COLOR_GRID_BACK);
+        s.fill_rectangle(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1);
+        s.set_color(COLOR_DATES);
+        s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
+    }
+    return true;
+}
+
+bool paintLabels(EditorCall& c, bool yield) {
+    if (!(c.view->flags & EDITOR_SHOW_LABELS)) return true;
+    for (int r = 0; r < c.layout.visibleRows; r++) {
+        if (stop(c, yield)) return false;
+        paintLabelCell(c, c.view->topRow + r);
+    }
+    return true;
+}
+
+void paintToolbox(EditorCall& c) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    if (g.toolboxRight == g.toolboxLeft) return;
+    s.set_fill_color(COLOR_TOOLBOX);
+    s.fill_rectangle(g.toolboxLeft, g.clientTop, g.toolboxRight, g.clientBottom);
+    for (int i = 0; i < 2; i++) {
+        int top = g.headingTop + i * (g.toolboxRight - g.toolboxLeft + 4);
+        const void* image = c.hb->editorToolboxImages[i];
+        if (image) {
+            s.put_image(g.toolboxLeft + 2, top, image, 0);
+            continue;
+        }
+        // Without the host's images: a framed box with a letter for the tool.
+        s.set_color(COLOR_TEXT);
+        s.draw_rectangle(g.toolboxLeft + 2, top, g.toolboxRight - 2, top + g.toolboxRight - g.toolboxLeft - 4);
+        s.draw_text(g.toolboxLeft + 2 + c.hb->charWidth, top + 2, i == 0 ? "L" : "+");
+    }
+}
+
+void paintHeadings(EditorCall& c) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    paintToolbox(c);
+    s.set_fill_color(COLOR_GRID_BACK);
+    s.fill_rectangle(g.dateLeft, g.headingTop, g.clientRight, g.headingTop + g.rowHeight - 1);
+    s.set_text_align(ALIGN_CENTRE);
+    if (g.labelWidth) {
+        s.set_color(COLOR_TEXT);
+        s.draw_text(g.labelLeft + g.labelWidth / 2, textTop(c, g.headingTop), TEXT_LABEL_HEADING);
+    }
+    for (int k = 0; k < g.visibleColumns; k++) {
+        SetElement* e = elementAt(c.set, c.view->leftColumn + k);
+        if (!e) break;
+        s.set_color(e->object ? COLOR_TEXT : COLOR_NOT_LOADED);
+        s.draw_text(columnLeft(g, k) + g.columnWidth / 2, textTop(c, g.headingTop), e->name);
+    }
+    s.set_text_align(ALIGN_LEFT);
+    // The lines between the columns and under the headings.
+    s.set_color(COLOR_LINES);
+    int bottom = g.firstRowTop + g.visibleRows * g.rowHeight;
+    s.draw_line(g.dateLeft, g.firstRowTop - 1, g.priceLeft + g.visibleColumns * g.columnWidth, g.firstRowTop - 1);
+    if (g.labelWidth) s.draw_line(g.labelLeft, g.headingTop, g.labelLeft, bottom);
+    for (int k = 0; k <= g.visibleColumns; k++) s.draw_line(columnLeft(g, k), g.headingTop, columnLeft(g, k), bottom);
+}
+
+void paintEntryLine(EditorCall& c) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    s.set_fill_color(COLOR_GRID_BACK);
+    s.fill_rectangle(g.dateLeft, g.entryTop, g.clientRight, g.entryTop + g.rowHeight + 1);
+    char date[48];
+    s.format_date(rowDate(c, c.view->cursorRow), &c.dateFormat, date);
+    s.set_color(COLOR_DATES);
+    s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, g.entryTop), date);
+    SetElement* e = c.view->cursorElement;
+    const ObjectRecord* o = e ? e->object : nullptr;
+    if (e) {
+        s.set_color(o ? COLOR_TEXT : COLOR_NOT_LOADED);
+        s.draw_text(g.nameLeft, textTop(c, g.entryTop), e->name);
+    }
+    char value[CELL_TEXT_SIZE] = "";
+    int choice = CHOICE_NONE;
+    if (labelColumnActive(c)) {
+        if (const DateLabel* l = findLabel(o, rowDate(c, c.view->cursorRow))) std::strcpy(value, l->text);
+    } else if (o) {
+        int32_t i = priceIndex(c.set, o, c.view->cursorRow);
+        valueFieldText(s, o, i, value);
+        choice = choiceOfPrice(indexInside(o, i) ? o->prices[i] : PRICE_EMPTY, indexInside(o, i));
+    }
+    s.text_field(g.valueFieldLeft, g.entryTop, VALUE_FIELD_CHARS, value);
+    s.set_field_area(g.valueFieldLeft, g.entryTop, VALUE_FIELD_CHARS);
+    if (g.choiceLeft + 22 * c.hb->charWidth < g.clientRight && !labelColumnActive(c)) {
+        s.text_field(g.choiceLeft, g.entryTop, VALUE_FIELD_CHARS - 1, choice < CHOICE_NONE ? CHOICE_ITEMS[choice] : "");
+        s.draw_choice_button(g.choiceLeft + (VALUE_FIELD_CHARS - 1) * c.hb->charWidth + CHOICE_BUTTON_GAP, g.entryTop);
+    }
+}
+
+}  // namespace
+
+CursorState cursorState(const EditorCall& c) {
+    const EditorView& v = *c.view;
+    return {v.topRow, v.leftColumn, v.cursorRow, v.cursorColumn, v.flags};
+}
+
+ColumnFormat visibleFormat(const EditorCall& c, const ObjectRecord* object) {
+    return columnFormat(*c.s, c.set, object, c.view->topRow, c.layout.visibleRows);
+}
+
+int columnOfElement(const EditorCall& c, const SetElement* element) {
+    int i = 0;
+    for (SetElement* e = c.set ? c.set->elements : nullptr; e; e = e->next, i++)
+        if (e == element) return i;
+    return -1;
+}
+
+void markAll(EditorCall& c) {
+    markDirty(c, DIRTY_ALL);
+    c.view->flags &= uint16_t(~DIRTY_COLUMN);
+    c.view->repaintElement = nullptr;
+    c.clearFirst = true;
+}
+
+void paintCell(EditorCall& c, int row, int column) {
+    const GridLayout& g = c.layout;
+    if (row < c.view->topRow || row >= c.view->topRow + g.visibleRows) return;
+    if (column == LABEL_COLUMN) {
+        if (g.labelWidth) paintLabelCell(c, row);
+        return;
+    }
+    if (column < c.view->leftColumn || column >= c.view->leftColumn + g.visibleColumns) return;
+    SetElement* e = elementAt(c.set, column);
+    const ObjectRecord* o = e ? e->object : nullptr;
+    paintPriceCell(c, row, column, o, visibleFormat(c, o));
+}
+
+void noteCursorMove(EditorCall& c, const CursorState& before) {
+    const EditorView& v = *c.view;
+    bool scrolled = before.topRow != v.topRow || before.leftColumn != v.leftColumn;
+    bool sideChanged = ((before.flags ^ v.flags) & (EDITOR_LABEL_COLUMN_ACTIVE | EDITOR_SHOW_LABELS)) != 0;
+    if (scrolled) {
+        markDirty(c, DIRTY_GRID | DIRTY_DATES | DIRTY_LABELS | DIRTY_HEADINGS | DIRTY_ENTRY);
+        return;
+    }
+    bool columnChanged = before.cursorColumn != v.cursorColumn;
+    if (before.cursorRow == v.cursorRow && !columnChanged && !sideChanged) return;
+    int oldColumn = (before.flags & EDITOR_LABEL_COLUMN_ACTIVE) ? LABEL_COLUMN : int(before.cursorColumn);
+    int newColumn = labelColumnActive(c) ? LABEL_COLUMN : int(v.cursorColumn);
+    if (!keyWaiting(c.hb)) {
+        paintCell(c, before.cursorRow, oldColumn);
+        paintCell(c, v.cursorRow, newColumn);
+    } else {
+        // Typing ahead: the cells follow with the next idle paint of the whole grid.
+        markDirty(c, newColumn == LABEL_COLUMN || oldColumn == LABEL_COLUMN ? DIRTY_LABELS | DIRTY_GRID : DIRTY_GRID);
+    }
+    if (sideChanged && oldColumn != LABEL_COLUMN) paintCell(c, before.cursorRow, oldColumn);
+    markDirty(c, DIRTY_ENTRY);
+    if (columnChanged) markDirty(c, DIRTY_LABELS);
+}
+
+void markColumn(EditorCall& c, SetElement* element) {
+    if ((c.view->flags & DIRTY_COLUMN) && c.view->repaintElement != element) markDirty(c, DIRTY_GRID);
+    c.view->repaintElement = element;
+    markDirty(c, DIRTY_COLUMN);
+}
+
+void noteCellChange(EditorCall& c, SetElement* element, int row, ColumnFormat before) {
+    int column = columnOfElement(c, element);
+    ColumnFormat now = visibleFormat(c, element ? element->object : nullptr);
+    if (now.width != before.width || now.decimals != before.decimals) {
+        markColumn(c, element);
+    } else {
+        paintCell(c, row, column);
+    }
+    markDirty(c, DIRTY_ENTRY);
+}
+
+bool paintMarked(EditorCall& c, bool yield) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    EditorView& v = *c.view;
+    s.begin_draw(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom, 0);
+    bool done = false;
+    do {
+        if (c.clearFirst) {
+            s.set_fill_color(COLOR_GRID_BACK);
+            s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+            c.clearFirst = false;
+        }
+        if (v.flags & DIRTY_HEADINGS) {
+            paintHeadings(c);
+            v.flags &= uint16_t(~DIRTY_HEADINGS);
+        }
+        if (v.flags & DIRTY_ENTRY) {
+            paintEntryLine(c);
+            v.flags &= uint16_t(~DIRTY_ENTRY);
+        }
+        if (stop(c, yield)) break;
+        if (v.flags & DIRTY_DATES) {
+            if (!paintDates(c, yield)) break;
+            v.flags &= uint16_t(~DIRTY_DATES);
+        }
+        if (v.flags & DIRTY_LABELS) {
+            if (!paintLabels(c, yield)) break;
+            v.flags &= uint16_t(~DIRTY_LABELS);
+        }
+        if (v.flags & DIRTY_GRID) {
+            if (!paintGrid(c, yield)) break;
+            v.flags &= uint16_t(~(DIRTY_GRID | DIRTY_COLUMN));
+            v.repaintElement = nullptr;
+            paintScrollBars(c, true);
+        }
+        if (v.flags & DIRTY_COLUMN) {
+            int column = columnOfElement(c, v.repaintElement);
+            if (column >= 0 && !paintColumn(c, column, yield)) break;
+            v.flags &= uint16_t(~DIRTY_COLUMN);
+            v.repaintElement = nullptr;
+        }
+        done = true;
+    } while (false);
+    s.end_draw(0);
+    return done;
+}
+
+void paintScrollBars(EditorCall& c, bool active) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    const WindowRect& r = c.window->rect;
+    int bw = c.hb->rightBandWidth, bh = c.hb->bottomBandHeight;
+    int flag = active ? 0 : 2;
+    if (g.visibleRows > 3)
+        s.draw_scroll_bar(r.right - bw, g.firstRowTop, r.bottom - bh, c.set->rowCount, g.visibleRows, c.view->topRow,
+                          flag | 1);
+    s.draw_scroll_bar(g.priceLeft, r.bottom - bh, r.right - bw, c.set->elementCount, std::max(1, g.visibleColumns),
+                      c.view->leftColumn, flag);
+}
+
+void paintNoData(EditorCall& c) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    const char* text = TEXT_DATA_NOT_IN_MEMORY;
+    if (c.window->name[0] != '<' && s.find_object(c.window->name)) text = TEXT_NO_MEMORY_TO_DISPLAY;
+    s.begin_draw(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom, 0);
+    s.set_fill_color(COLOR_GRID_BACK);
+    s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+    s.set_color(COLOR_TEXT);
+    s.set_text_align(ALIGN_CENTRE);
+    s.draw_text((g.clientLeft + g.clientRight) / 2, (g.clientTop + g.clientBottom - c.hb->charHeight) / 2, text);
+    s.set_text_align(ALIGN_LEFT);
+    s.end_draw(0);
+}
