@@ -17,7 +17,9 @@ constexpr int DIRECTORY_LIST_COLUMN = 19, DIRECTORY_LIST_WIDTH = 15;
 constexpr int KIND_COLUMN = 37, KIND_WIDTH = 12;
 constexpr int LIST_FIRST_LINE = 3, LIST_LAST_LINE = 9;
 constexpr int PERIOD_LINE = 11, INCLUDE_LINE = 17, BUTTON_LINE = 19;
-constexpr int BUTTON_WIDTH = 9;
+// The path field stands a little taller than a line: what lies below it starts this many
+// pixels lower.
+constexpr int FIELD_OVERHANG = 4;
 constexpr int COLOR_TEXT = 0, COLOR_BACKGROUND = 7;
 constexpr int CHOICE_RADIO = 13, CHOICE_CHECK = 14;
 constexpr int DATE_TEXT_SIZE = 40;
@@ -34,12 +36,17 @@ struct ButtonPlace {
     uint16_t key;
 };
 const ButtonPlace BUTTONS[BUTTON_COUNT] = {
-    {DIALOG_OK, 1, 6, KEY_ENTER},
-    {DIALOG_CANCEL, 8, BUTTON_WIDTH, KEY_ALT_C},
-    {DIALOG_SELECT_ALL, 18, 12, KEY_ALT_A},
-    {DIALOG_USE_AS_DEFAULT, 31, 15, KEY_ALT_U},
-    {DIALOG_COMPLETE, 47, 6, KEY_ALT_T},
+    {DIALOG_OK, 1, 5, KEY_ENTER},
+    {DIALOG_CANCEL, 7, 8, KEY_ALT_C},
+    {DIALOG_SELECT_ALL, 16, 11, KEY_ALT_A},
+    {DIALOG_USE_AS_DEFAULT, 28, 15, KEY_ALT_U},
+    {DIALOG_COMPLETE, 44, 9, KEY_ALT_T},
 };
+
+// Bit 0 of the host block's mouse button state: the left button is held.
+constexpr int MOUSE_LEFT_BUTTON = 1;
+
+bool keyWaiting(const HostBlock* hb) { return hb->keyQueueHead != hb->keyQueueTail; }
 
 struct Layout {
     int x, y;   // top left of the box
@@ -59,10 +66,13 @@ Layout layoutOf(const HostBlock* hb) {
 }
 int colX(const Layout& l, int column) { return l.x + column * l.cw; }
 int lineY(const Layout& l, int line) { return l.y + line * l.lh; }
+// The lines between the path field and the separator, below the field's overhang.
+int upperY(const Layout& l, int line) { return lineY(l, line) + FIELD_OVERHANG; }
+int fieldY(const Layout& l) { return lineY(l, 0) + 2; }
 
 void placeLists(OpenDialog* d, const Layout& l) {
-    d->files.x1 = int16_t(colX(l, FILE_LIST_COLUMN)), d->files.y1 = int16_t(lineY(l, LIST_FIRST_LINE));
-    d->files.x2 = int16_t(colX(l, FILE_LIST_COLUMN + FILE_LIST_WIDTH)), d->files.y2 = int16_t(lineY(l, LIST_LAST_LINE + 1));
+    d->files.x1 = int16_t(colX(l, FILE_LIST_COLUMN)), d->files.y1 = int16_t(upperY(l, LIST_FIRST_LINE));
+    d->files.x2 = int16_t(colX(l, FILE_LIST_COLUMN + FILE_LIST_WIDTH)), d->files.y2 = int16_t(upperY(l, LIST_LAST_LINE + 1));
     d->directories.x1 = int16_t(colX(l, DIRECTORY_LIST_COLUMN)), d->directories.y1 = d->files.y1;
     d->directories.x2 = int16_t(colX(l, DIRECTORY_LIST_COLUMN + DIRECTORY_LIST_WIDTH)), d->directories.y2 = d->files.y2;
 }
@@ -104,9 +114,9 @@ void drawDirectoryLine(OpenDialog* d, const Layout& l) {
     char shown[DIRECTORY_LIST_WIDTH + KIND_WIDTH + 8];
     s.fit_text(d->directory, 3, DIRECTORY_LIST_WIDTH + KIND_WIDTH + 4, shown);
     s.set_fill_color(COLOR_BACKGROUND);
-    s.fill_rectangle(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 1), colX(l, BOX_COLUMNS - 1), lineY(l, 2) - 1);
+    s.fill_rectangle(colX(l, DIRECTORY_LIST_COLUMN), upperY(l, 1), colX(l, BOX_COLUMNS - 1), upperY(l, 2) - 1);
     s.set_color(COLOR_TEXT);
-    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 1), shown);
+    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), upperY(l, 1), shown);
 }
 
 void drawDialog(OpenDialog* d, const Layout& l) {
@@ -116,13 +126,13 @@ void drawDialog(OpenDialog* d, const Layout& l) {
     s.fill_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
     s.set_color(COLOR_TEXT);
     s.draw_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
-    s.draw_text(colX(l, 1), lineY(l, 0) + 2, DIALOG_OPEN_TITLE);
-    s.text_field(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, d->pathText);
-    s.draw_text(colX(l, FILE_LIST_COLUMN), lineY(l, 2), DIALOG_FILES);
-    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), lineY(l, 2), DIALOG_DIRECTORIES);
+    s.draw_text(colX(l, 1), fieldY(l) + 2, DIALOG_OPEN_TITLE);
+    s.text_field(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, d->pathText);
+    s.draw_text(colX(l, FILE_LIST_COLUMN), upperY(l, 2), DIALOG_FILES);
+    s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), upperY(l, 2), DIALOG_DIRECTORIES);
     drawDirectoryLine(d, l);
     drawLists(d);
-    s.draw_choice_group(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind, KIND_WIDTH, 3, KIND_ITEMS);
+    s.draw_choice_group(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind, KIND_WIDTH, 3, KIND_ITEMS);
     s.draw_line(l.x, lineY(l, PERIOD_LINE) - l.lh / 2, l.x + BOX_COLUMNS * l.cw, lineY(l, PERIOD_LINE) - l.lh / 2);
     s.draw_group_box(colX(l, 1), lineY(l, PERIOD_LINE), BOX_COLUMNS - 2, 6, DIALOG_PERIOD);
     drawPeriod(d, l);
@@ -135,10 +145,10 @@ void drawDialog(OpenDialog* d, const Layout& l) {
 }
 
 void redrawAfterListChange(OpenDialog* d, const Layout& l) {
-    d->hb->services.text_field(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, d->pathText);
+    d->hb->services.text_field(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, d->pathText);
     drawDirectoryLine(d, l);
     drawLists(d);
-    d->hb->services.draw_choice_group(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind,
+    d->hb->services.draw_choice_group(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind,
                                       KIND_WIDTH, 3, KIND_ITEMS);
 }
 
@@ -185,6 +195,11 @@ bool dialogKey(OpenDialog* d, uint16_t key, const Layout& l, DialogStep* step) {
 DialogStep pointerPress(OpenDialog* d, const Layout& l) {
     HostBlock* hb = d->hb;
     const HostServices& s = hb->services;
+    if (s.field_clicked()) {
+        d->focus = FOCUS_PATH;
+        drawLists(d);
+        return STEP_GO_ON;
+    }
     int r = s.list_event(&d->files);
     if (r) {
         d->focus = FOCUS_FILES;
@@ -211,7 +226,7 @@ DialogStep pointerPress(OpenDialog* d, const Layout& l) {
                          i == BUTTON_OK_INDEX, 0, 0, 0))
             return pressButton(d, i, l);
     int kind = d->kind;
-    if (s.choice_group_event(colX(l, KIND_COLUMN), lineY(l, LIST_FIRST_LINE), 1, &kind, CHOICE_RADIO, KIND_WIDTH, 3,
+    if (s.choice_group_event(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), 1, &kind, CHOICE_RADIO, KIND_WIDTH, 3,
                              KIND_ITEMS)) {
         chooseKind(d, FileKind(kind), l);
         return STEP_GO_ON;
@@ -253,11 +268,22 @@ DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
     openDialogStart(hb, d);
     placeLists(d, l);
     drawDialog(d, l);
+    s.set_field_area(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH);
     DialogStep step = STEP_GO_ON;
     hb->leaveLoop = 0;
     while (step == STEP_GO_ON) {
-        if (d->focus == FOCUS_PATH)
-            s.edit_line(colX(l, PATH_FIELD_COLUMN), lineY(l, 0) + 2, PATH_FIELD_WIDTH, PATH_MAX_LENGTH, 1, 0, d->pathText);
+        // While the field shows the kind's pattern, the first character typed replaces it;
+        // a name being typed is kept when the edit is taken up again.
+        if (d->focus == FOCUS_PATH) {
+            int keep = s.strcmp(d->pathText, d->pattern) != 0 ? 1 : 0;
+            s.edit_line(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, PATH_MAX_LENGTH, keep, 0, d->pathText);
+            // A press that ended the edit is still held: it is this loop's to handle, before
+            // the next wait would drop it.
+            if (!keyWaiting(hb) && !hb->leaveLoop && (hb->mouseButtonState & MOUSE_LEFT_BUTTON)) {
+                step = pointerPress(d, l);
+                continue;
+            }
+        }
         int key = s.get_key(1);
         if (key == 0) {
             // A menu command or the end of the input ends the dialog as Cancel does.
@@ -274,6 +300,8 @@ DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
         s.get_key(0);
         if (!dialogKey(d, uint16_t(key), l, &step)) s.beep();
     }
+    s.set_field_area(0, 0, 0);
+    s.normal_pointer();
     s.save_restore_area(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh, 0);
     return step;
 }

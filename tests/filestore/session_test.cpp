@@ -1,0 +1,427 @@
+// Whole runs of tq with the object file store on the real screen: scripts open files through
+// the open dialog (Ctrl+F12) as a user would, and the event log, the files on disk, the
+// desktop file written at Exit and the screenshots show what was loaded and saved. The
+// editor module shows which days of an object are in memory: its window on the object has
+// one row per loaded day, and the desktop file keeps the date of its cursor row.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "objfile/object_file.h"
+#include "objfile/packed_date.h"
+#include "objfile/set_file.h"
+#include "objfile/trading_calendar.h"
+#include "startup/factory_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Script = std::vector<std::string>;
+
+Script operator+(Script a, const Script& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// ---- Files ------------------------------------------------------------------------------
+
+Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// An object file of `days` trading days from `first`, prices 100.00, 100.01, ...
+Bytes objectFile(PackedDate first, int days) {
+    ObjectInfo info{};
+    std::snprintf(info.description, sizeof info.description, "Session object");
+    info.precisionBits = 8;
+    info.decimalsShown = 2;
+    std::vector<Price> prices;
+    for (int i = 0; i < days; i++) prices.push_back(Price((10000 + i) * 256 / 100));
+    Bytes out(objectFileSize(0, prices.size()));
+    encodeObjectFile(info, first, nullptr, 0, prices.data(), prices.size(), out.data());
+    return out;
+}
+
+Bytes setFile(const std::vector<std::string>& paths) {
+    Bytes out(setFileSize(paths.size()), 0);
+    encodeSetHeader(out.data());
+    for (size_t i = 0; i < paths.size(); i++) encodeSetRecord(paths[i].c_str(), out.data() + SET_HEADER_SIZE + i * SET_RECORD_SIZE);
+    return out;
+}
+
+std::vector<std::string> setPaths(const Bytes& b) {
+    std::vector<std::string> out;
+    for (size_t at = SET_HEADER_SIZE; at + SET_RECORD_SIZE <= b.size() && !isSetEndRecord(b.data() + at); at += SET_RECORD_SIZE) {
+        char path[SET_RECORD_SIZE];
+        decodeSetRecord(b.data() + at, path);
+        out.push_back(path);
+    }
+    return out;
+}
+
+// ---- The desktop file: the editor windows' cursor rows ----------------------------------
+
+struct EditorPlace {
+    std::string name;
+    PackedDate savedDate;  // the date of the cursor row
+    int cursorRow;
+};
+
+std::vector<EditorPlace> editorPlaces(const Bytes& b) {
+    constexpr size_t HEADER = 10, RECORD = 96, EDITOR_DATA = 28;
+    constexpr uint8_t KIND_EDITOR = 1, PLAIN_ICON = 8;
+    std::vector<EditorPlace> out;
+    size_t pos = HEADER;
+    while (pos + RECORD <= b.size()) {
+        uint8_t kind = b[pos + 8], state = b[pos + 10];
+        size_t data = pos + RECORD;
+        pos = data;
+        if (state & PLAIN_ICON) continue;
+        if (kind != KIND_EDITOR) break;  // these sessions open no other windows
+        if (data + EDITOR_DATA > b.size()) break;
+        std::string name(reinterpret_cast<const char*>(b.data() + data - RECORD + 13), 11);
+        out.push_back({name.substr(0, name.find('\0')), PackedDate(b[data + 6] | b[data + 7] << 8), b[data + 10] | b[data + 11] << 8});
+        pos = data + EDITOR_DATA;
+    }
+    return out;
+}
+
+// ---- Screenshots ------------------------------------------------------------------------
+
+// The number of pixels inside a rectangle whose colour differs from the one at its top left.
+int pixelsUnlike(const std::string& path, int x1, int y1, int x2, int y2) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "no screenshot " << path;
+        return -1;
+    }
+    image.format = PNG_FORMAT_RGB;
+    Bytes rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
+    auto at = [&](int x, int y) {
+        const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    };
+    uint32_t ground = at(x1, y1);
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += at(x, y) != ground;
+    return n;
+}
+
+// ---- The event log ----------------------------------------------------------------------
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+std::string box(const std::string& title, const std::vector<std::string>& lines, const std::vector<std::string>& buttons,
+                int chosen) {
+    std::string e = "{\"event\":\"message_box\",\"title\":" + quoted(title) + ",\"lines\":[";
+    for (int i = 0; i < 3; i++) e += (i ? "," : "") + quoted(lines[size_t(i)]);
+    e += "],\"buttons\":[";
+    for (int i = 0; i < 4; i++) e += (i ? "," : "") + quoted(buttons[size_t(i)]);
+    return e + "],\"chosen\":" + std::to_string(chosen) + "}";
+}
+std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
+const std::string BEEP = "{\"event\":\"beep\"}";
+const std::string EXIT_EVENT = "{\"event\":\"exit\",\"status\":0}";
+
+// The replace question for an object in memory; Skip is place 3, yes to all place 2.
+std::string replaceQuestion(const std::string& name, int chosen) {
+    return box("Message", {"Object " + name + " allready exists", "Replace ?", ""}, {"", " &Yes", " yes to &All", "|&Skip"},
+               chosen);
+}
+std::string notSaved(const std::string& what, int chosen) {
+    return box("Message", {what + " not saved.", "Save?", ""}, {" Save n&one", " save &All", "-&No", "+&Yes"}, chosen);
+}
+
+// ---- Scripts ----------------------------------------------------------------------------
+
+// The open dialog, its kinds, its file list (Tab from the path field) and Select all.
+const Script OPEN = {"key Ctrl+F12"};
+const Script OBJECTS = {"key Alt+O"};
+const Script TO_FILES = {"key Tab"};
+const Script SELECT_ALL = {"key Alt+A"};
+const Script OK = {"key Enter"};
+// The Length field of the dialog on a 640 x 480 screen with the 8 x 16 font: a click edits it.
+Script typeLength(int length) { return {"click 200 275", "type " + std::to_string(length), "key Enter"}; }
+// Every object file asked for again: a replace question for each object in memory, answered
+// Skip (Esc) each.
+Script askForAll(int questions) { return OPEN + OBJECTS + SELECT_ALL + OK + Script(size_t(questions), "key Esc"); }
+// An editor window on every object (the window dialog's Select all), its cursor moved to the
+// last row (End mode, Home).
+const Script EDITORS_TO_LAST_ROW = {"key F9", "key Alt+S", "key Enter", "key End", "key Home"};
+// A new object of the objects module (modified, with no file yet): its name, the period's
+// Continue, the properties' Ok.
+Script newObject(const std::string& name) { return {"key Alt+N", "type " + name, "key Enter", "key Enter", "key Enter"}; }
+const Script EXIT = {"key Alt+F4"};
+
+struct Session {
+    int status;
+    std::vector<std::string> log;  // without the module lines and the start-up
+};
+
+class FileStoreSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tqfilestore-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        fs::create_directories(cPath("TQ"));
+        fs::create_directories(root + "/modules");
+        for (const char* library : {TQ_STARTUP_LIBRARY, TQ_FILESTORE_LIBRARY, TQ_OBJECTS_LIBRARY, TQ_DESKTOP_LIBRARY,
+                                    TQ_EDITOR_LIBRARY})
+            fs::create_symlink(library, root + "/modules/" + fs::path(library).filename().string());
+        // The factory configuration (the dialog opens on sets), with the program directory as
+        // the temporary directory so that the start is quiet.
+        config = factoryRecord("C:\\TQ");
+        std::memcpy(config.data() + 347, "C:\\TQ", 6);
+        writeConfig();
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void writeConfig() {
+        std::string lead = "TQCFG02.10";
+        Bytes file(lead.begin(), lead.end());
+        file.insert(file.end(), config.begin(), config.end());
+        writeFile(cPath("TQ/TQ.CFG"), file);
+    }
+    void setBackups(bool on) {
+        constexpr size_t OPTIONS = 602;
+        constexpr uint8_t CREATE_BACKUPS = 0x10;
+        config[OPTIONS] = uint8_t(on ? config[OPTIONS] | CREATE_BACKUPS : config[OPTIONS] & ~CREATE_BACKUPS);
+        writeConfig();
+    }
+
+    std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
+    std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
+    std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
+
+    Session run(const Script& script) {
+        {
+            std::ofstream out(root + "/script.txt");
+            for (const std::string& line : script) out << line << "\n";
+        }
+        std::string commandLine = std::string("'") + TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + root +
+                                  "/modules' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >'" + root +
+                                  "/output.txt' 2>&1";
+        int status = std::system(commandLine.c_str());
+        Session r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
+        std::ifstream log(root + "/log.jsonl");
+        bool started = false;
+        for (std::string line; std::getline(log, line);) {
+            // Left out: the screenshots and the desktop's own save at Exit.
+            if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
+            started = started || line == command(58);
+        }
+        EXPECT_TRUE(started) << "the start-up ran";
+        EXPECT_EQ(r.status, 0);
+        return r;
+    }
+
+    std::string root;
+    Bytes config;
+};
+
+// The objects that the sessions load: 40 trading days from Monday 1 January 2024 (to Friday
+// 23 February), and files that start after "today" (15 March 2024).
+const PackedDate JAN_1 = packDate(2024, 1, 1), FEB_23 = packDate(2024, 2, 23);
+const PackedDate MAR_1 = packDate(2024, 3, 1), MAR_15 = packDate(2024, 3, 15), APR_1 = packDate(2024, 4, 1);
+
+PackedDate daysAfter(PackedDate d, int n) { return calendarDate(calendarPosExact(d) + n); }
+
+// ---- The dialog and its lists ----------------------------------------------------------
+
+TEST_F(FileStoreSession, TheDialogOpensOnSetsAndListsTheObjectFilesOnceSwitchedToObjects) {
+    for (const char* name : {"CCC", "AAA", "BBB"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
+    // The file list at its place on the screen (inside its border).
+    auto listPixels = [&](const std::string& name) { return pixelsUnlike(snapPath(name), 116, 112, 226, 230); };
+    Session r = run(OPEN + Script{snap("sets")} + OBJECTS + Script{snap("objects")} + TO_FILES + OK + askForAll(1));
+    EXPECT_EQ(listPixels("sets"), 0) << "no set files: an empty list";
+    EXPECT_GT(listPixels("objects"), 100) << "the three object files are listed";
+    // Ok on the file list loads the entry at the cursor, the first by name; asked for again,
+    // only it is in memory.
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), replaceQuestion("AAA", 3),
+                                               command(68), EXIT_EVENT}));
+}
+
+TEST_F(FileStoreSession, ANameTypedIntoTheFieldThatHasTheFocusIsLoadedByEnter) {
+    for (const char* name : {"AAA", "BBB", "CCC"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
+    // On sets, a name with the objects' extension loads an object; on objects, the name alone.
+    Session r = run(OPEN + Script{"type bbb.tqo"} + OK + OPEN + OBJECTS + Script{"type CCC"} + OK + askForAll(2));
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), command(68), command(50),
+                                               replaceQuestion("BBB", 3), replaceQuestion("CCC", 3), command(68),
+                                               EXIT_EVENT}));
+}
+
+TEST_F(FileStoreSession, MarkedFilesAreLoadedAndYesToAllReplacesEveryLaterDuplicate) {
+    for (const char* name : {"AAA", "BBB", "CCC", "DDD"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
+    // Space marks AAA and CCC; then all four again: yes to all at the first question.
+    Script mark = OPEN + OBJECTS + TO_FILES + Script{"key Space", "key Down", "key Down", "key Space"} + OK;
+    Script replaceAll = OPEN + OBJECTS + SELECT_ALL + OK + Script{"key Alt+A"};
+    Session r = run(mark + replaceAll + askForAll(4));
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), replaceQuestion("AAA", 2),
+                                               command(68), command(50), replaceQuestion("AAA", 3),
+                                               replaceQuestion("BBB", 3), replaceQuestion("CCC", 3),
+                                               replaceQuestion("DDD", 3), command(68), EXIT_EVENT}));
+}
+
+// ---- The period ---------------------------------------------------------------------------
+
+struct PeriodCase {
+    const char* name;
+    PackedDate fileFirst;
+    int fileDays;
+    Script periodKeys;   // in the dialog, before the name is typed
+    PackedDate firstRow; // the dates of the loaded window, 0 for none
+    PackedDate lastRow;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
+
+class PeriodSession : public FileStoreSession, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(PeriodSession, TheDialogsPeriodChoosesTheDaysInMemory) {
+    const PeriodCase& c = GetParam();
+    writeFile(cPath("TQ/OBJ.TQO"), objectFile(c.fileFirst, c.fileDays));
+    Session first = run(OPEN + OBJECTS + c.periodKeys + Script{"type OBJ"} + OK + Script{"key F9", "key Alt+S", "key Enter"} + EXIT);
+    std::vector<EditorPlace> atFirst = editorPlaces(readFile(cPath("TQ/TQ.DT")));
+    fs::remove(cPath("TQ/TQ.DT"));
+    Session last = run(OPEN + OBJECTS + c.periodKeys + Script{"type OBJ"} + OK + EDITORS_TO_LAST_ROW + EXIT);
+    std::vector<EditorPlace> atLast = editorPlaces(readFile(cPath("TQ/TQ.DT")));
+    ASSERT_EQ(atFirst.size(), 1u);
+    ASSERT_EQ(atLast.size(), 1u);
+    EXPECT_EQ(atFirst[0].name, "OBJ");
+    if (c.firstRow == 0) {
+        // No days: the window's rows start at the calendar base and there are none to move to.
+        EXPECT_EQ(atFirst[0].savedDate, calendarDate(0));
+        EXPECT_EQ(atLast[0].cursorRow, 0);
+    } else {
+        EXPECT_EQ(atFirst[0].savedDate, c.firstRow);
+        EXPECT_EQ(atLast[0].savedDate, c.lastRow);
+        EXPECT_EQ(atLast[0].cursorRow, calendarPosExact(c.lastRow) - calendarPosExact(c.firstRow));
+    }
+    for (const Session* r : {&first, &last})
+        for (const std::string& line : r->log) EXPECT_EQ(line.find("message_box"), std::string::npos) << line;
+}
+
+// Today is Friday 15 March 2024; 23 days ending then begin on Thursday 15 February.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PeriodSession,
+    ::testing::Values(
+        // The factory length (2000 days ending today) holds the whole file.
+        PeriodCase{"WholeFile", JAN_1, 40, {}, JAN_1, FEB_23},
+        // The period ends after the file's last date: loaded to the last date.
+        PeriodCase{"EndsAfterTheFile", JAN_1, 40, typeLength(23), daysAfter(MAR_15, -22), FEB_23},
+        // The period starts before the file's first date: loaded from the first date.
+        PeriodCase{"StartsBeforeTheFile", MAR_1, 40, typeLength(23), MAR_1, MAR_15},
+        // The period lies entirely before the file: no days.
+        PeriodCase{"BeforeTheFile", APR_1, 40, typeLength(23), 0, 0},
+        // Complete: the longest period, again ending today.
+        PeriodCase{"Complete", JAN_1, 40, typeLength(5) + Script{"key Alt+T"}, JAN_1, FEB_23}),
+    [](const ::testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
+
+// ---- Sets ---------------------------------------------------------------------------------
+
+TEST_F(FileStoreSession, ASetIsLoadedWithTheObjectsOfItsElements) {
+    for (const char* name : {"AAA", "BBB", "CCC"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
+    Bytes set = setFile({"C:\\TQ\\AAA.TQO", "C:\\TQ\\CCC.TQO"});
+    writeFile(cPath("TQ/PAIR.TQS"), set);
+    // The dialog opens on sets: the set is the entry at the cursor.
+    Session r = run(OPEN + Script{snap("sets")} + TO_FILES + OK + askForAll(2) + EXIT);
+    EXPECT_GT(pixelsUnlike(snapPath("sets"), 116, 112, 226, 230), 20) << "the set file is listed";
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), replaceQuestion("AAA", 3),
+                                               replaceQuestion("CCC", 3), command(68), command(18), EXIT_EVENT}))
+        << "nothing changed: Exit asks nothing";
+    EXPECT_EQ(readFile(cPath("TQ/PAIR.TQS")), set);
+}
+
+// A set whose element's file moved from C:\OLD to the program directory: the element's
+// object cannot be opened with the set; loaded through the dialog it binds the element,
+// which takes the new path and leaves the set changed.
+class MovedElementSession : public FileStoreSession {
+protected:
+    void SetUp() override {
+        FileStoreSession::SetUp();
+        writeFile(cPath("TQ/AAA.TQO"), objectFile(JAN_1, 40));
+        oldSet = setFile({"C:\\OLD\\AAA.TQO"});
+        writeFile(cPath("TQ/MOVED.TQS"), oldSet);
+    }
+    const Script loadAndBind = OPEN + TO_FILES + OK + Script{"key Enter"} + OPEN + OBJECTS + Script{"type AAA"} + OK;
+    std::vector<std::string> loadAndBindLog() const {
+        return {command(50), BEEP,
+                box("Message", {"Problem opening file.", "", "C:\\OLD\\AAA.TQO"}, {"", "", " &Cancel rest", "|&Skip"}, 3),
+                command(68), command(50), command(68)};
+    }
+    Bytes oldSet;
+};
+
+TEST_F(MovedElementSession, NoAtEveryExitQuestionWritesNothing) {
+    Session r = run(loadAndBind + newObject("NEW") + EXIT + Script{"key Alt+N", "key Alt+N"});
+    std::vector<std::string> expected = loadAndBindLog();
+    for (const std::string& e : {command(36), command(18), notSaved("Object NEW", 2),
+                                 notSaved("Set MOVED", 2), EXIT_EVENT})
+        expected.push_back(e);
+    EXPECT_EQ(r.log, expected);
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.TQS")), oldSet);
+    EXPECT_FALSE(fs::exists(cPath("TQ/NEW.TQO")));
+}
+
+TEST_F(MovedElementSession, YesAtTheExitQuestionsWritesTheObjectAndTheSet) {
+    Session r = run(loadAndBind + newObject("NEW") + EXIT + Script{"key y", "key y"});
+    ASSERT_GE(r.log.size(), 3u);
+    EXPECT_EQ(r.log[r.log.size() - 3], notSaved("Object NEW", 3));
+    EXPECT_EQ(r.log[r.log.size() - 2], notSaved("Set MOVED", 3));
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.TQS")), setFile({"\\TQ\\AAA.TQO"}));
+    Bytes written = readFile(cPath("TQ/NEW.TQO"));
+    ASSERT_GE(written.size(), 8u);
+    EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "TQO01.60");
+    EXPECT_FALSE(fs::exists(cPath("TQ/MOVED.BAK"))) << "the backup option is off";
+}
+
+TEST_F(MovedElementSession, SaveAllWritesTheChangedSetAndExitThenAsksNothing) {
+    Session r = run(loadAndBind + Script{"key F12"} + EXIT);
+    std::vector<std::string> expected = loadAndBindLog();
+    for (const std::string& e : {command(62), command(18), EXIT_EVENT}) expected.push_back(e);
+    EXPECT_EQ(r.log, expected);
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.TQS")), setFile({"\\TQ\\AAA.TQO"}));
+    EXPECT_EQ(readFile(cPath("TQ/AAA.TQO")), objectFile(JAN_1, 40)) << "an unchanged object is not written";
+}
+
+TEST_F(MovedElementSession, WithTheBackupOptionTwoSavesKeepThePreviousVersion) {
+    setBackups(true);
+    run(loadAndBind + Script{"key F12"} + EXIT);
+    Bytes firstSave = setFile({"\\TQ\\AAA.TQO"});
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.TQS")), firstSave);
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.BAK")), oldSet);
+    // The object moves on into a subdirectory and is loaded from there: the set's second save.
+    fs::create_directories(cPath("TQ/NEWER"));
+    fs::rename(cPath("TQ/AAA.TQO"), cPath("TQ/NEWER/AAA.TQO"));
+    Session r = run(OPEN + TO_FILES + OK + Script{"key Enter"} + OPEN + OBJECTS + Script{"type NEWER\\AAA"} + OK + Script{"key F12"} + EXIT);
+    EXPECT_EQ(r.log.back(), EXIT_EVENT);
+    EXPECT_EQ(setPaths(readFile(cPath("TQ/MOVED.TQS"))), std::vector<std::string>{"\\TQ\\NEWER\\AAA.TQO"});
+    EXPECT_EQ(readFile(cPath("TQ/MOVED.BAK")), firstSave);
+    EXPECT_FALSE(fs::exists(cPath("TQ/MOVED.TMP")));
+}
+
+}  // namespace
