@@ -35,8 +35,14 @@ struct EditorCall {
     GridLayout layout;
     DateFormatPair dateFormat;
     LeaveState leave;
-    bool clearFirst;  // the grid area is cleared before the next full repaint
+    bool clearFirst;     // the grid area is cleared before the next full repaint
+    uint8_t entryParts;  // the parts of the entry line to repaint; 0 the whole line
 };
+
+// Parts of the entry line that a cursor movement changes.
+constexpr uint8_t ENTRY_PART_DATE = 1u << 0;
+constexpr uint8_t ENTRY_PART_NAME = 1u << 1;
+constexpr uint8_t ENTRY_PART_VALUE = 1u << 2;  // the value field and the choice list
 
 inline bool hasData(const EditorCall& c) {
     return c.set && c.set->elements && c.set->elementCount > 0 && c.set->rowCount > 0;
@@ -46,7 +52,10 @@ inline ObjectRecord* cursorObject(const EditorCall& c) {
 }
 inline bool labelColumnActive(const EditorCall& c) { return (c.view->flags & EDITOR_LABEL_COLUMN_ACTIVE) != 0; }
 inline bool keyWaiting(const HostBlock* hb) { return hb->keyQueueHead != hb->keyQueueTail; }
-inline void markDirty(EditorCall& c, uint16_t marks) { c.view->flags |= marks; }
+inline void markDirty(EditorCall& c, uint16_t marks) {
+    c.view->flags |= marks;
+    if (marks & DIRTY_ENTRY) c.entryParts = 0;
+}
 
 // Lays the window out for the view's current state (the short dates when they do not fit).
 void layOut(EditorCall& c);

@@ -33,11 +33,14 @@ bool isCursorCell(const EditorCall& c, int row, int column) {
     return !labelColumnActive(c) && column == c.view->cursorColumn;
 }
 
-// A cell's background and its text, centred between x1 and x2.
-void drawCellBox(const EditorCall& c, int x1, int x2, int top, const char* text, bool cursor, int color) {
+// A cell's background and its text, centred between x1 and x2. On a freshly cleared area
+// only the cursor cell needs a background of its own.
+void drawCellBox(const EditorCall& c, int x1, int x2, int top, const char* text, bool cursor, int color, bool clear) {
     const HostServices& s = *c.s;
-    s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
-    s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
+    if (cursor || !clear) {
+        s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
+        s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
+    }
     if (!*text) return;
     s.set_color(cursor ? COLOR_CURSOR_TEXT : color);
     s.set_text_align(ALIGN_CENTRE);
@@ -45,7 +48,7 @@ void drawCellBox(const EditorCall& c, int x1, int x2, int top, const char* text,
     s.set_text_align(ALIGN_LEFT);
 }
 
-void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* object, ColumnFormat f) {
+void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* object, ColumnFormat f, bool clear) {
     const GridLayout& g = c.layout;
     int x = columnLeft(g, column - c.view->leftColumn);
     char text[CELL_TEXT_SIZE];
@@ -53,10 +56,11 @@ void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* obje
         cellText(*c.s, object, priceIndex(c.set, object, row), f, text);
     else
         text[0] = 0;
-    drawCellBox(c, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT);
+    drawCellBox(c, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT,
+                clear);
 }
 
-void paintLabelCell(EditorCall& c, int row) {
+void paintLabelCell(EditorCall& c, int row, bool clear) {
     const GridLayout& g = c.layout;
     const DateLabel* l = findLabel(cursorObject(c), rowDate(c, row));
     char text[LABEL_TEXT_SIZE + 1] = "";
@@ -66,28 +70,28 @@ void paintLabelCell(EditorCall& c, int row) {
         text[n] = 0;
     }
     drawCellBox(c, g.labelLeft, g.labelLeft + g.labelWidth, rowTop(g, row - c.view->topRow), text,
-                isCursorCell(c, row, LABEL_COLUMN), COLOR_TEXT);
+                isCursorCell(c, row, LABEL_COLUMN), COLOR_TEXT, clear);
 }
 
 // A whole column; false when it stopped for a key.
-bool paintColumn(EditorCall& c, int column, bool yield) {
+bool paintColumn(EditorCall& c, int column, bool yield, bool clear) {
     SetElement* e = elementAt(c.set, column);
     const ObjectRecord* o = e ? e->object : nullptr;
     ColumnFormat f = visibleFormat(c, o);
     for (int r = 0; r < c.layout.visibleRows; r++) {
         if (stop(c, yield)) return false;
-        paintPriceCell(c, c.view->topRow + r, column, o, f);
+        paintPriceCell(c, c.view->topRow + r, column, o, f, clear);
     }
     return true;
 }
 
-bool paintGrid(EditorCall& c, bool yield) {
+bool paintGrid(EditorCall& c, bool yield, bool clear) {
     for (int k = 0; k < c.layout.visibleColumns; k++)
-        if (!paintColumn(c, c.view->leftColumn + k, yield)) return false;
+        if (!paintColumn(c, c.view->leftColumn + k, yield, clear)) return false;
     return true;
 }
 
-bool paintDates(EditorCall& c, bool yield) {
+bool paintDates(EditorCall& c, bool yield, bool clear) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
     for (int r = 0; r < g.visibleRows; r++) {
@@ -95,19 +99,21 @@ bool paintDates(EditorCall& c, bool yield) {
         int top = rowTop(g, r);
         char text[48];
         s.format_date(rowDate(c, c.view->topRow + r), &c.dateFormat, text);
-        s.set_fill_color(COLOR_GRID_BACK);
-        s.fill_rectangle(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1);
+        if (!clear) {
+            s.set_fill_color(COLOR_GRID_BACK);
+            s.fill_rectangle(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1);
+        }
         s.set_color(COLOR_DATES);
         s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
     }
     return true;
 }
 
-bool paintLabels(EditorCall& c, bool yield) {
+bool paintLabels(EditorCall& c, bool yield, bool clear) {
     if (!(c.view->flags & EDITOR_SHOW_LABELS)) return true;
     for (int r = 0; r < c.layout.visibleRows; r++) {
         if (stop(c, yield)) return false;
-        paintLabelCell(c, c.view->topRow + r);
+        paintLabelCell(c, c.view->topRow + r, clear);
     }
     return true;
 }
@@ -132,12 +138,14 @@ void paintToolbox(EditorCall& c) {
     }
 }
 
-void paintHeadings(EditorCall& c) {
+void paintHeadings(EditorCall& c, bool clear) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
     paintToolbox(c);
-    s.set_fill_color(COLOR_GRID_BACK);
-    s.fill_rectangle(g.dateLeft, g.headingTop, g.clientRight, g.headingTop + g.rowHeight - 1);
+    if (!clear) {
+        s.set_fill_color(COLOR_GRID_BACK);
+        s.fill_rectangle(g.dateLeft, g.headingTop, g.clientRight, g.headingTop + g.rowHeight - 1);
+    }
     s.set_text_align(ALIGN_CENTRE);
     if (g.labelWidth) {
         s.set_color(COLOR_TEXT);
@@ -158,21 +166,32 @@ void paintHeadings(EditorCall& c) {
     for (int k = 0; k <= g.visibleColumns; k++) s.draw_line(columnLeft(g, k), g.headingTop, columnLeft(g, k), bottom);
 }
 
-void paintEntryLine(EditorCall& c) {
+// The entry line, whole (`parts` 0) or only the parts that a cursor movement changed; the
+// rest of the line keeps what it shows.
+void paintEntryLine(EditorCall& c, uint8_t parts, bool clear) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
+    int bottom = g.entryTop + g.rowHeight + 1;
+    bool whole = parts == 0;
     s.set_fill_color(COLOR_GRID_BACK);
-    s.fill_rectangle(g.dateLeft, g.entryTop, g.clientRight, g.entryTop + g.rowHeight + 1);
-    char date[48];
-    s.format_date(rowDate(c, c.view->cursorRow), &c.dateFormat, date);
-    s.set_color(COLOR_DATES);
-    s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, g.entryTop), date);
+    if (whole && !clear) s.fill_rectangle(g.dateLeft, g.entryTop, g.clientRight, bottom);
+    if (whole || (parts & ENTRY_PART_DATE)) {
+        if (!whole) s.fill_rectangle(g.dateLeft, g.entryTop, g.nameLeft - 1, bottom);
+        char date[48];
+        s.format_date(rowDate(c, c.view->cursorRow), &c.dateFormat, date);
+        s.set_color(COLOR_DATES);
+        s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, g.entryTop), date);
+    }
     SetElement* e = c.view->cursorElement;
     const ObjectRecord* o = e ? e->object : nullptr;
-    if (e) {
-        s.set_color(o ? COLOR_TEXT : COLOR_NOT_LOADED);
-        s.draw_text(g.nameLeft, textTop(c, g.entryTop), e->name);
+    if (whole || (parts & ENTRY_PART_NAME)) {
+        if (!whole) s.fill_rectangle(g.nameLeft, g.entryTop, g.valueFieldLeft - 1, bottom);
+        if (e) {
+            s.set_color(o ? COLOR_TEXT : COLOR_NOT_LOADED);
+            s.draw_text(g.nameLeft, textTop(c, g.entryTop), e->name);
+        }
     }
+    if (!whole && !(parts & ENTRY_PART_VALUE)) return;
     char value[CELL_TEXT_SIZE] = "";
     int choice = CHOICE_NONE;
     if (labelColumnActive(c)) {
@@ -215,17 +234,25 @@ void markAll(EditorCall& c) {
     c.clearFirst = true;
 }
 
-void paintCell(EditorCall& c, int row, int column) {
+void paintCell(EditorCall& c, int row, int column) { paintCells(c, row, row, column); }
+
+void paintCells(EditorCall& c, int row1, int row2, int column) {
     const GridLayout& g = c.layout;
-    if (row < c.view->topRow || row >= c.view->topRow + g.visibleRows) return;
+    auto visible = [&](int row) { return row >= c.view->topRow && row < c.view->topRow + g.visibleRows; };
     if (column == LABEL_COLUMN) {
-        if (g.labelWidth) paintLabelCell(c, row);
+        if (!g.labelWidth) return;
+        if (visible(row1)) paintLabelCell(c, row1, false);
+        if (row2 != row1 && visible(row2)) paintLabelCell(c, row2, false);
         return;
     }
     if (column < c.view->leftColumn || column >= c.view->leftColumn + g.visibleColumns) return;
+    if (!visible(row1) && !visible(row2)) return;
     SetElement* e = elementAt(c.set, column);
     const ObjectRecord* o = e ? e->object : nullptr;
-    paintPriceCell(c, row, column, o, visibleFormat(c, o));
+    // The column's common format is worked out once for both cells.
+    ColumnFormat f = visibleFormat(c, o);
+    if (visible(row1)) paintPriceCell(c, row1, column, o, f, false);
+    if (row2 != row1 && visible(row2)) paintPriceCell(c, row2, column, o, f, false);
 }
 
 void noteCursorMove(EditorCall& c, const CursorState& before) {
@@ -241,14 +268,29 @@ void noteCursorMove(EditorCall& c, const CursorState& before) {
     int oldColumn = (before.flags & EDITOR_LABEL_COLUMN_ACTIVE) ? LABEL_COLUMN : int(before.cursorColumn);
     int newColumn = labelColumnActive(c) ? LABEL_COLUMN : int(v.cursorColumn);
     if (!keyWaiting(c.hb)) {
-        paintCell(c, before.cursorRow, oldColumn);
-        paintCell(c, v.cursorRow, newColumn);
+        if (oldColumn == newColumn) {
+            paintCells(c, before.cursorRow, v.cursorRow, newColumn);
+        } else {
+            paintCell(c, before.cursorRow, oldColumn);
+            paintCell(c, v.cursorRow, newColumn);
+        }
     } else {
         // Typing ahead: the cells follow with the next idle paint of the whole grid.
         markDirty(c, newColumn == LABEL_COLUMN || oldColumn == LABEL_COLUMN ? DIRTY_LABELS | DIRTY_GRID : DIRTY_GRID);
     }
     if (sideChanged && oldColumn != LABEL_COLUMN) paintCell(c, before.cursorRow, oldColumn);
-    markDirty(c, DIRTY_ENTRY);
+    // Only what the move changed on the entry line: the date, the name, the value.
+    uint8_t parts = ENTRY_PART_VALUE;
+    if (before.cursorRow != v.cursorRow) parts |= ENTRY_PART_DATE;
+    if (columnChanged) parts |= ENTRY_PART_NAME;
+    if (sideChanged) {
+        markDirty(c, DIRTY_ENTRY);
+    } else if (!(v.flags & DIRTY_ENTRY)) {
+        c.view->flags |= DIRTY_ENTRY;
+        c.entryParts = parts;
+    } else if (c.entryParts) {
+        c.entryParts |= parts;
+    }
     if (columnChanged) markDirty(c, DIRTY_LABELS);
 }
 
@@ -275,6 +317,8 @@ bool paintMarked(EditorCall& c, bool yield) {
     EditorView& v = *c.view;
     s.begin_draw(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom, 0);
     bool done = false;
+    // After the clear every part is drawn on the background once, without a fill of its own.
+    bool clear = c.clearFirst;
     do {
         if (c.clearFirst) {
             s.set_fill_color(COLOR_GRID_BACK);
@@ -282,31 +326,32 @@ bool paintMarked(EditorCall& c, bool yield) {
             c.clearFirst = false;
         }
         if (v.flags & DIRTY_HEADINGS) {
-            paintHeadings(c);
+            paintHeadings(c, clear);
             v.flags &= uint16_t(~DIRTY_HEADINGS);
         }
         if (v.flags & DIRTY_ENTRY) {
-            paintEntryLine(c);
+            paintEntryLine(c, c.entryParts, clear);
+            c.entryParts = 0;
             v.flags &= uint16_t(~DIRTY_ENTRY);
         }
         if (stop(c, yield)) break;
         if (v.flags & DIRTY_DATES) {
-            if (!paintDates(c, yield)) break;
+            if (!paintDates(c, yield, clear)) break;
             v.flags &= uint16_t(~DIRTY_DATES);
         }
         if (v.flags & DIRTY_LABELS) {
-            if (!paintLabels(c, yield)) break;
+            if (!paintLabels(c, yield, clear)) break;
             v.flags &= uint16_t(~DIRTY_LABELS);
         }
         if (v.flags & DIRTY_GRID) {
-            if (!paintGrid(c, yield)) break;
+            if (!paintGrid(c, yield, clear)) break;
             v.flags &= uint16_t(~(DIRTY_GRID | DIRTY_COLUMN));
             v.repaintElement = nullptr;
             paintScrollBars(c, true);
         }
         if (v.flags & DIRTY_COLUMN) {
             int column = columnOfElement(c, v.repaintElement);
-            if (column >= 0 && !paintColumn(c, column, yield)) break;
+            if (column >= 0 && !paintColumn(c, column, yield, clear)) break;
             v.flags &= uint16_t(~DIRTY_COLUMN);
             v.repaintElement = nullptr;
         }

@@ -19,6 +19,8 @@ bool paintMarked(EditorCall& c, bool yield);
 void markAll(EditorCall& c);
 // One grid cell (column an element index, or LABEL_COLUMN) in its place, if visible.
 void paintCell(EditorCall& c, int row, int column);
+// Two cells of one column (the same row twice paints it once).
+void paintCells(EditorCall& c, int row1, int row2, int column);
 // The marks and cell paints that a cursor movement needs.
 void noteCursorMove(EditorCall& c, const CursorState& before);
 // After a cell of an element changed: the cell, or the whole column when its width W

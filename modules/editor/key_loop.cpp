@@ -122,6 +122,9 @@ void runInputLoop(EditorCall& c) {
             hb->commandCode = CMD_NONE;
             hb->leaveLoop = 0;
             c.leave = LEAVE_STAY;
+            // Showing or hiding the labels lays the window out anew: a paint that a key
+            // interrupted is finished first, on the layout it began with.
+            if (code == CMD_DATE_LABELS && (c.view->flags & (DIRTY_ALL | DIRTY_COLUMN))) paintMarked(c, false);
             runOwnCommand(c, code);
             continue;
         }

@@ -130,7 +130,11 @@ bool runDialog(SplitBox& b) {
         }
         if (key == 0) {
             if (hb->leaveLoop && !keyWaiting(hb)) return false;  // the input ended
-            if (!s.last_click_in(b.x1, b.y1, b.x2, b.y2)) s.beep();
+            if (!s.last_click_in(b.x1, b.y1, b.x2, b.y2)) {
+                // Outside the dialog: refused, and nothing reacts until the button is up.
+                s.beep();
+                s.track_button(b.x1, b.y1, b.x1, b.y1, 0);
+            }
             continue;
         }
         if (keyWaiting(hb)) s.get_key(0);

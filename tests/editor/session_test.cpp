@@ -1,20 +1,11 @@
 // Whole runs of tq with the real modules: a script creates the object ABC (five days from
 // Friday 15 March 2024), opens its editor window, works in it and saves it; the event log and
 // the saved object file show what happened.
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "objfile/object_file_reader.h"
-#include "objfile/packed_date.h"
-#include "objfile/price.h"
+#include "session_fixture.h"
 
 namespace {
 
@@ -29,71 +20,6 @@ const std::string OPEN_ABC =
 const std::string SAVE = "key Shift+F12\n";
 const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
 const std::string SPLIT_LENGTH_FIELD = "click 250 218\n";
-
-constexpr Price P(int whole, int hundredths = 0) { return Price(whole * 256 + hundredths * 256 / 100); }
-
-struct SessionRun {
-    int status = -1;
-    std::vector<std::string> log;
-    std::vector<Price> prices;  // of the saved ABC.TQO
-    ObjectFileHead head{};
-    bool saved = false;
-};
-
-class EditorSession : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tqeditor-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    SessionRun run(const std::string& script) {
-        SessionRun r;
-        std::ofstream(root + "/script.txt") << script;
-        // The screen, the sound and the date of every run are fixed here.
-        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=2024-03-15 '") +
-                              TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" +
-                              TQ_MODULE_DIRECTORY + "' --script '" + root + "/script.txt' --log '" + root +
-                              "/log.txt' >'" + root + "/out.txt' 2>&1";
-        int status = std::system(command.c_str());
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(root + "/log.txt");
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
-        std::string path = root + "/c/TQ/ABC.TQO";
-        int fd = open(path.c_str(), O_RDONLY);
-        if (fd >= 0) {
-            r.saved = readObjectFileHead(fd, &r.head) == OBJECT_OK;
-            for (uint32_t k = 0; r.saved && k < r.head.priceCount; k++) {
-                Price p = 0;
-                if (readObjectPrice(fd, r.head, k, &p)) r.prices.push_back(p);
-            }
-            close(fd);
-        }
-        return r;
-    }
-
-    std::string root;
-};
-
-int countOf(const SessionRun& r, const std::string& part) {
-    int n = 0;
-    for (const std::string& l : r.log) n += l.find(part) != std::string::npos;
-    return n;
-}
-
-// The log lines from the first one that holds `part`, or nothing.
-std::vector<std::string> from(const SessionRun& r, const std::string& part) {
-    for (size_t i = 0; i < r.log.size(); i++)
-        if (r.log[i].find(part) != std::string::npos) return {r.log.begin() + long(i), r.log.end()};
-    return {};
-}
-
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string BOXES = "\"event\":\"message_box\"";
-constexpr int STARTUP_BOXES = 2;
 
 TEST_F(EditorSession, TypedPricesEndedWithDownAndTheWordsNaAndNt) {
     SessionRun r = run(OPEN_ABC + "type 100\nkey Down\ntype n/a\nkey Down\ntype  +N/Txyz\nkey Down\ntype 12\nkey Esc\n" + SAVE);
@@ -198,6 +124,67 @@ TEST_F(EditorSession, DateLabelTypedInTheLabelColumn) {
     ASSERT_LE(at + 23, bytes.size());
     PackedDate date = PackedDate(area[at + 21] | area[at + 22] << 8);
     EXPECT_EQ(date, packDate(2024, 3, 15)) << at << " of " << bytes.size();
+}
+
+
+// ABC through New with the warnings set in its properties dialog: the difference
+// percentage, then "Warn if above:" and "Warn if below:".
+std::string openAbcWithWarnings(const std::string& difference, const std::string& above, const std::string& below) {
+    return "key Enter\nkey Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
+           "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype " + difference + "\nkey Tab\ntype " + above +
+           "\nkey Tab\ntype " + below + "\nkey Enter\n" + "key F9\nclick 270 125\nclick 410 394\n";
+}
+
+const std::string YES = "\"chosen\":3}";
+
+TEST_F(EditorSession, LimitWarningsOnlyBeyondTheLimits) {
+    // Equal to a limit is no warning; beyond it is one "|&Ok" box, which takes the key that
+    // ended the entry (the cursor stays); the price stays either way.
+    SessionRun r = run(openAbcWithWarnings("999", "120", "80") + "type 130\nkey Down\nkey Enter\nkey Down\n"
+                       "type 120\nkey Down\ntype 80\nkey Down\ntype 79.99\nkey Down\nkey Enter\nkey Down\n"
+                       "type 80.01\nkey Enter\n" + SAVE);
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(r.head.info.warnAbove, P(120));
+    EXPECT_EQ(r.head.info.warnBelow, P(80));
+    EXPECT_EQ(r.head.info.warnDifference, 999);
+    EXPECT_EQ(boxesAfterStart(r), (std::vector<std::string>{okBox("Warning", "This price is above 120.00"),
+                                                            okBox("Warning", "This price is below 80.00")}));
+    EXPECT_EQ(r.prices, (std::vector<Price>{P(130), P(120), P(80), P(79, 99), P(80, 1)}));
+    EXPECT_EQ(countOf(r, BEEP), 2);  // one with each warning
+}
+
+TEST_F(EditorSession, WarningsComeInOrderAndNoSkipsTheLimits) {
+    // Limits that cross: 70 and 60 are both below 100 and above 50. The first price has no
+    // previous day and gets only the two limit boxes; the second is asked about first.
+    SessionRun r = run(openAbcWithWarnings("5", "50", "100") + "type 70\nkey Enter\nkey Enter\nkey Enter\n"
+                       "key Down\ntype 60\nkey Enter\nkey Esc\ntype 60\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n" +
+                       SAVE);
+    ASSERT_TRUE(r.saved);
+    std::vector<std::string> boxes = boxesAfterStart(r);
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_EQ(boxes[0], okBox("Warning", "This price is below 100.00"));
+    EXPECT_EQ(boxes[1], okBox("Warning", "This price is above 50.00"));
+    // "-&No": the old value back and neither limit box.
+    EXPECT_NE(boxes[2].find("This price is abnormal lower"), std::string::npos);
+    EXPECT_NE(boxes[2].find("\"chosen\":2}"), std::string::npos);
+    // "+&Yes": the price kept, then both limit boxes in the same order.
+    EXPECT_NE(boxes[3].find("This price is abnormal lower"), std::string::npos);
+    EXPECT_NE(boxes[3].find(YES), std::string::npos);
+    EXPECT_EQ(boxes[4], okBox("Warning", "This price is below 100.00"));
+    EXPECT_EQ(boxes[5], okBox("Warning", "This price is above 50.00"));
+    EXPECT_EQ(r.prices[0], P(70));
+    EXPECT_EQ(r.head.info.warnDifference, 5);
+    EXPECT_EQ(r.prices[1], P(60));
+}
+
+TEST_F(EditorSession, PressOutsideTheSplitDialogBeepsAndWaitsForTheRelease) {
+    // A press outside, dragged onto "&Split" and released there, chooses nothing; Alt+S then
+    // splits.
+    SessionRun r = run(OPEN_ABC + "type 100\nkey Enter\n" + SPLIT_ITEM + "drag 600 450 470 145\nclick 600 450\n" +
+                       "snap " + root + "/outside.png\nkey Alt+S\n" + SAVE);
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(countOf(r, BEEP), 2);
+    EXPECT_EQ(r.prices[0], P(50));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "session_fixture.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "objfile/set_file.h"
+
+namespace fs = std::filesystem;
+
+void EditorSession::SetUp() {
+    char pattern[] = "/tmp/tqeditor-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    fs::create_directories(root + "/c/TQ");
+}
+
+void EditorSession::TearDown() { fs::remove_all(root); }
+
+SessionRun EditorSession::run(const std::string& script, const std::string& today) {
+    SessionRun r;
+    std::ofstream(root + "/script.txt") << script;
+    // The screen, the sound and the date of every run are fixed here.
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=" + today + " '" +
+                          TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + TQ_MODULE_DIRECTORY +
+                          "' --script '" + root + "/script.txt' --log '" + root + "/log.txt' >'" + root +
+                          "/out.txt' 2>&1";
+    int status = std::system(command.c_str());
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(root + "/log.txt");
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    SavedObject abc = saved("ABC");
+    r.saved = abc.read;
+    r.head = abc.head;
+    r.prices = abc.prices;
+    return r;
+}
+
+void EditorSession::writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices,
+                                uint16_t warnDifference) {
+    ObjectInfo info{};
+    info.precisionBits = 8;
+    info.decimalsShown = 2;
+    info.warnDifference = warnDifference;
+    std::vector<uint8_t> bytes(objectFileSize(0, prices.size()));
+    encodeObjectFile(info, first, nullptr, 0, prices.data(), prices.size(), bytes.data());
+    std::ofstream(root + "/c/TQ/" + name + ".TQO", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void EditorSession::writeSet(const std::string& name, const std::vector<std::string>& objects) {
+    std::vector<uint8_t> bytes(setFileSize(objects.size()), 0);
+    encodeSetHeader(bytes.data());
+    for (size_t i = 0; i < objects.size(); i++)
+        encodeSetRecord(("C:\\TQ\\" + objects[i] + ".TQO").c_str(), bytes.data() + SET_HEADER_SIZE + i * SET_RECORD_SIZE);
+    std::ofstream(root + "/c/TQ/" + name + ".TQS", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+SavedObject EditorSession::saved(const std::string& name) const {
+    SavedObject o;
+    std::string path = root + "/c/TQ/" + name + ".TQO";
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return o;
+    o.read = readObjectFileHead(fd, &o.head) == OBJECT_OK;
+    for (uint32_t k = 0; o.read && k < o.head.priceCount; k++) {
+        Price p = 0;
+        if (readObjectPrice(fd, o.head, k, &p)) o.prices.push_back(p);
+    }
+    close(fd);
+    return o;
+}
+
+int countOf(const SessionRun& r, const std::string& part) {
+    int n = 0;
+    for (const std::string& l : r.log) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+std::vector<std::string> from(const SessionRun& r, const std::string& part) {
+    for (size_t i = 0; i < r.log.size(); i++)
+        if (r.log[i].find(part) != std::string::npos) return {r.log.begin() + long(i), r.log.end()};
+    return {};
+}
+
+std::vector<std::string> boxesAfterStart(const SessionRun& r) {
+    std::vector<std::string> boxes;
+    int seen = 0;
+    for (const std::string& l : r.log)
+        if (l.find(BOXES) != std::string::npos && ++seen > STARTUP_BOXES) boxes.push_back(l);
+    return boxes;
+}
+
+std::string okBox(const std::string& title, const std::string& line1, const std::string& line2) {
+    return "{\"event\":\"message_box\",\"title\":\"" + title + "\",\"lines\":[\"" + line1 + "\",\"" + line2 +
+           "\",\"\"],\"buttons\":[\"\",\"\",\"\",\"|&Ok\"],\"chosen\":3}";
+}

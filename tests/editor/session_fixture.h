@@ -1,0 +1,69 @@
+// Whole runs of tq with the real modules for the editor's tests: a fresh data root for each
+// test, object and set files written into it beforehand, the script run headless, and the
+// event log and the saved object files read back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "objfile/object_file.h"
+#include "objfile/object_file_reader.h"
+#include "objfile/packed_date.h"
+#include "objfile/price.h"
+
+struct SessionRun {
+    int status = -1;
+    std::vector<std::string> log;  // without the module lines
+    std::vector<Price> prices;     // of the saved ABC.TQO
+    ObjectFileHead head{};
+    bool saved = false;
+};
+
+// The prices of an object file, or nothing when it cannot be read.
+struct SavedObject {
+    bool read = false;
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+};
+
+class EditorSession : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs the script; `today` fixes the date of the run.
+    SessionRun run(const std::string& script, const std::string& today = "2024-03-15");
+    // Writes C:\TQ\NAME.TQO with two decimals (precision bits 8), no warnings but those given.
+    void writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices,
+                     uint16_t warnDifference = 999);
+    // Writes C:\TQ\NAME.TQS naming the objects C:\TQ\OBJECT.TQO in order.
+    void writeSet(const std::string& name, const std::vector<std::string>& objects);
+    SavedObject saved(const std::string& name) const;
+
+    std::string root;
+};
+
+constexpr Price P(int whole, int hundredths = 0) { return Price(whole * 256 + hundredths * 256 / 100); }
+
+int countOf(const SessionRun& r, const std::string& part);
+// The log lines from the first one that holds `part`, or nothing.
+std::vector<std::string> from(const SessionRun& r, const std::string& part);
+// The message boxes of the log after the two of the first start, in order.
+std::vector<std::string> boxesAfterStart(const SessionRun& r);
+// The log line of a message box with one "|&Ok" button and the given first two lines.
+std::string okBox(const std::string& title, const std::string& line1, const std::string& line2 = "");
+
+inline const std::string BEEP = "{\"event\":\"beep\"}";
+inline const std::string ALERT = "{\"event\":\"alert\"}";
+inline const std::string BOXES = "\"event\":\"message_box\"";
+constexpr int STARTUP_BOXES = 2;
+
+// Answers the two start-up boxes.
+inline const std::string START = "key Enter\nkey Enter\n";
+// Opens the editor window of the first entry of the window dialog.
+inline const std::string OPEN_FIRST_WINDOW = "key F9\nclick 270 125\nclick 410 394\n";
+// Loads the object files of C:\TQ through the open dialog (the period that ends today).
+inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\n";
+// Loads the first set file of C:\TQ with its objects.
+inline const std::string LOAD_SET = "key Ctrl+F12\nkey Alt+S\nkey Tab\nkey Enter\n";
+inline const std::string SAVE_ALL = "key Shift+F12\n";
