@@ -1,6 +1,7 @@
 #include "host/screen/draw.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "host/screen/line_style.h"
 
@@ -64,6 +65,16 @@ void screen_fill_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
     if (r.y1 < s->clip.y1) r.y1 = s->clip.y1;
     if (r.x2 > s->clip.x2) r.x2 = s->clip.x2;
     if (r.y2 > s->clip.y2) r.y2 = s->clip.y2;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) screen_plot(s, x, y, s->fill_color);
+    if (r.x1 > r.x2 || r.y1 > r.y2) return;
+    // A row at a time: fills are most of what a window's repaint draws.
+    const size_t width = size_t(r.x2 - r.x1 + 1);
+    const uint8_t color = uint8_t(s->fill_color & 15);
+    for (int y = r.y1; y <= r.y2; ++y) {
+        uint8_t* row = &s->pixels[size_t(y) * s->width + size_t(r.x1)];
+        if (s->write_mode == WRITE_XOR) {
+            for (size_t i = 0; i < width; ++i) row[i] = uint8_t((row[i] ^ color) & 15);
+        } else {
+            std::memset(row, color, width);
+        }
+    }
 }
