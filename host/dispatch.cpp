@@ -10,6 +10,23 @@
 
 namespace {
 
+// The run in progress, and a command chosen inside a module's call (noteChosenCommand) that
+// is already noted: the module may carry it out itself, or leave it for the host.
+HostRun* activeRun = nullptr;
+uint8_t chosenNoted = CMD_NONE;
+
+// Makes a run the active one for the length of a call.
+struct ActiveRun {
+    HostRun* saved;
+    explicit ActiveRun(HostRun* run) : saved(activeRun) { activeRun = run; }
+    ~ActiveRun() { activeRun = saved; }
+};
+
+// After a module's call: a chosen command that it did not leave was its own to carry out.
+void forgetChosenUnlessLeft(const HostBlock* hb) {
+    if (hb->commandCode != chosenNoted) chosenNoted = CMD_NONE;
+}
+
 // Calls an entry with a command code; what the module leaves stays in the block. A module
 // that leaves the code it was called with has nothing further to ask.
 void callEntry(HostRun* run, ModuleEntry entry, uint8_t code) {
@@ -17,12 +34,14 @@ void callEntry(HostRun* run, ModuleEntry entry, uint8_t code) {
     hb->commandCode = code;
     entry();
     if (hb->commandCode == code) hb->commandCode = CMD_NONE;
+    forgetChosenUnlessLeft(hb);
 }
 
 void noteCommand(HostRun* run, uint8_t code) {
     run->commandsCarriedOut++;
     if (run->onCommand) run->onCommand(code);
 }
+
 
 WindowRecord* windowOfCurrentRecord(HostBlock* hb) {
     if (hb->currentRecord && isListedWindow(hb->currentRecord)) return static_cast<WindowRecord*>(hb->currentRecord);
@@ -91,7 +110,10 @@ void carryOutOne(HostRun* run, uint8_t code, CommandOrigin origin) {
         hostReport("command code %u is not known", unsigned(code));
         return;
     }
-    noteCommand(run, code);
+    if (origin == FROM_MODULE && code == chosenNoted)
+        chosenNoted = CMD_NONE;  // noted when it was chosen
+    else
+        noteCommand(run, code);
     bool keepRecord = origin == FROM_MODULE && (code == CMD_OBJECT_PROPERTIES || code == CMD_SETS);
     if (!keepRecord) hb->currentRecord = entry->takesWindow ? activeWindow(hb) : nullptr;
     switch (entry->route) {
@@ -114,8 +136,15 @@ void carryOutOne(HostRun* run, uint8_t code, CommandOrigin origin) {
 
 }  // namespace
 
+void noteChosenCommand(uint8_t code) {
+    if (!code || !activeRun) return;
+    noteCommand(activeRun, code);
+    chosenNoted = code;
+}
+
 void runCommand(HostRun* run, uint8_t code, CommandOrigin origin) {
     HostBlock* hb = run->hb;
+    ActiveRun active(run);
     hb->commandCode = CMD_NONE;
     carryOutOne(run, code, origin);
     for (int step = 0; hb->commandCode != CMD_NONE; step++) {
@@ -141,7 +170,9 @@ void callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent) {
     hb->currentRecord = w;
     hb->subEvent = subEvent;
     hb->commandCode = CMD_NONE;
+    ActiveRun active(run);
     w->module.entry();
+    forgetChosenUnlessLeft(hb);
     uint8_t left = hb->commandCode;
     if (left != CMD_NONE) runCommand(run, left, FROM_MODULE);
 }
@@ -179,7 +210,9 @@ bool runStartup(HostRun* run) {
     }
     hb->currentRecord = nullptr;
     hb->commandCode = CMD_NONE;
+    ActiveRun active(run);
     start();
+    forgetChosenUnlessLeft(hb);
     if (hb->fatalFlag) {
         hostReport("start-up failed (not enough memory); stopping");
         return false;
@@ -205,6 +238,7 @@ void runExit(HostRun* run) {
 
 void mainLoop(HostRun* run) {
     HostBlock* hb = run->hb;
+    ActiveRun active(run);
     bool handedBack = false;  // a key was put back for the active window's loop
     while (!run->quit && !hb->fatalFlag) {
         if (takeDesktopRepaint()) repaintAll(run);

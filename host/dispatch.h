@@ -27,6 +27,9 @@ constexpr int MAX_COMMAND_CHAIN = 64;
 // Calls the start-up module once and carries out the code it leaves; false when the run
 // must stop (fatal flag).
 bool runStartup(HostRun* run);
+// A command chosen while a module runs (its host_key or host_click): noted at once, since
+// the module may carry it out itself; when the module leaves it, it is not noted again.
+void noteChosenCommand(uint8_t code);
 // Carries out one command code and whatever the modules leave after it.
 void runCommand(HostRun* run, uint8_t code, CommandOrigin origin);
 // Calls the module serving a window with the window as current record and a sub-event,

@@ -47,6 +47,7 @@ void init_common(InputSource* src, InputSourceKind kind, int width, int height) 
     src->pointer = PointerState{};
     src->pointer.x = width / 2;
     src->pointer.y = height / 2;
+    src->shift_state = 0;
     src->script.commands.clear();
     src->command = 0;
     src->step = 0;
@@ -62,6 +63,7 @@ InputEvent make(InputSource* src, InputKind kind) {
     InputEvent e{};
     e.kind = kind;
     e.pointer = src->pointer;
+    e.shift_state = src->shift_state;
     return e;
 }
 
@@ -131,6 +133,16 @@ bool script_step(InputSource* src, const ScriptCommand& c, int step, InputEvent*
         } else if (step == 2 + DRAG_STEPS) *out = release(src, MOUSE_LEFT);
         else return false;
         return true;
+    case SCRIPT_PRESS:
+    case SCRIPT_RELEASE:
+        if (step == 0) *out = move_to(src, c.x1, c.y1);
+        else if (step == 1) *out = c.op == SCRIPT_PRESS ? press(src, MOUSE_LEFT, src->now_ms) : release(src, MOUSE_LEFT);
+        else return false;
+        return true;
+    case SCRIPT_HOLD:
+        // Takes effect with the next input; the command itself gives none.
+        src->shift_state = uint8_t(c.key);
+        return false;
     case SCRIPT_SNAP:
         if (step > 0) return false;
         *out = make(src, INPUT_SNAP);
@@ -198,6 +210,19 @@ void input_init_sdl(InputSource* src, int width, int height) { init_common(src, 
 
 void input_set_double_click(InputSource* src, uint32_t ms) { src->double_click_ms = ms; }
 
+uint32_t input_clock_ms(const InputSource* src) {
+    return src->kind == INPUT_FROM_SCRIPT ? src->now_ms : SDL_GetTicks();
+}
+
+uint8_t input_shift_state_of_sdl(uint16_t mod) {
+    uint8_t bits = 0;
+    if (mod & KMOD_RSHIFT) bits |= SHIFT_RIGHT;
+    if (mod & KMOD_LSHIFT) bits |= SHIFT_LEFT;
+    if (mod & KMOD_CTRL) bits |= SHIFT_CTRL;
+    if (mod & KMOD_ALT) bits |= SHIFT_ALT;
+    return bits;
+}
+
 void input_set_x_range(InputSource* src, int lowest, int highest) {
     src->x_min = std::min(lowest, highest);
     src->x_max = std::max(lowest, highest);
@@ -212,8 +237,12 @@ void input_set_y_range(InputSource* src, int lowest, int highest) {
 
 void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
     switch (ev->type) {
+    case SDL_KEYUP:
+        src->shift_state = input_shift_state_of_sdl(ev->key.keysym.mod);
+        return;
     case SDL_KEYDOWN: {
         const SDL_Keysym& k = ev->key.keysym;
+        src->shift_state = input_shift_state_of_sdl(k.mod);
         if (key_sdl_is_text(k.sym, k.mod)) return;  // the character comes as text input
         const uint16_t code = key_code_from_sdl(k.sym, k.mod);
         if (!code) return;

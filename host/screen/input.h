@@ -53,6 +53,7 @@ struct InputEvent {
     int wait_ms;           // INPUT_WAIT
     const char* path;      // INPUT_SNAP, kept by the source's script
     int script_line;       // the script line it came from; 0 from the window
+    uint8_t shift_state;   // the shift keys held, as the BIOS keyboard flags byte (every kind)
 };
 
 // Click counting, the one place where a press becomes a single or a double click: a second
@@ -74,6 +75,7 @@ struct InputSource {
     uint32_t double_click_ms;
     int x_min, x_max, y_min, y_max;  // the pointer is kept inside
     PointerState pointer;
+    uint8_t shift_state;  // the shift keys held now (SHIFT_LEFT, SHIFT_RIGHT, SHIFT_CTRL, SHIFT_ALT)
 
     // From a script: the command being played and the step inside it; the clock is virtual.
     Script script;
@@ -92,6 +94,10 @@ void input_init_script(InputSource* src, Script script, int width, int height);
 void input_init_sdl(InputSource* src, int width, int height);
 
 void input_set_double_click(InputSource* src, uint32_t ms);
+// The source's clock in milliseconds: the script's own clock, or the time since SDL started.
+uint32_t input_clock_ms(const InputSource* src);
+// The BIOS shift-state bits of SDL key modifiers.
+uint8_t input_shift_state_of_sdl(uint16_t sdl_mod);
 // Restricts the pointer to a range (mouse_x_range, mouse_y_range); the whole screen by default.
 void input_set_x_range(InputSource* src, int lowest, int highest);
 void input_set_y_range(InputSource* src, int lowest, int highest);

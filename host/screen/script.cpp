@@ -24,7 +24,36 @@ const CommandName COMMANDS[] = {
     {"key", SCRIPT_KEY, 0},       {"type", SCRIPT_TYPE, 0},   {"click", SCRIPT_CLICK, 2},
     {"dblclick", SCRIPT_DBLCLICK, 2}, {"rclick", SCRIPT_RCLICK, 2}, {"move", SCRIPT_MOVE, 2},
     {"drag", SCRIPT_DRAG, 4},     {"snap", SCRIPT_SNAP, 0},   {"wait", SCRIPT_WAIT, 0},
+    {"press", SCRIPT_PRESS, 2},   {"release", SCRIPT_RELEASE, 2}, {"hold", SCRIPT_HOLD, 0},
 };
+
+struct ShiftName {
+    const char* name;
+    uint8_t bits;
+};
+const ShiftName SHIFT_NAMES[] = {
+    {"Shift", SHIFT_LEFT}, {"LShift", SHIFT_LEFT}, {"RShift", SHIFT_RIGHT}, {"Ctrl", SHIFT_CTRL}, {"Alt", SHIFT_ALT},
+};
+
+// "Shift+Ctrl" and the like; false with the unknown name.
+bool parse_shift_state(const std::string& text, uint8_t* bits, std::string* problem) {
+    *bits = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find('+', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string name = text.substr(i, end - i);
+        bool known = false;
+        for (const ShiftName& n : SHIFT_NAMES)
+            if (strcasecmp(n.name, name.c_str()) == 0) *bits |= n.bits, known = true;
+        if (!known) {
+            *problem = "hold: \"" + name + "\" is not Shift, RShift, Ctrl or Alt";
+            return false;
+        }
+        i = end + 1;
+    }
+    return true;
+}
 
 bool fail(ScriptError* err, int line, const std::string& text) {
     err->line = line;
@@ -140,6 +169,12 @@ bool parse_line(const std::string& line, int number, Script* out, ScriptError* e
         if (arg.empty()) return fail(err, number, "snap expects a file name");
         c.text = arg;
         break;
+    case SCRIPT_HOLD: {
+        uint8_t bits = 0;
+        if (!parse_shift_state(arg, &bits, &problem)) return fail(err, number, problem);
+        c.key = bits;
+        break;
+    }
     case SCRIPT_WAIT:
         if (!arg.empty()) {
             int ms = 0;

@@ -7,6 +7,10 @@
 //   rclick X Y          right button pressed and released at (X, Y)
 //   move X Y            the pointer moved to (X, Y)
 //   drag X1 Y1 X2 Y2    left button pressed at (X1, Y1), moved to (X2, Y2) and released
+//   press X Y           the pointer moved to (X, Y) and the left button pressed (held)
+//   release X Y         the pointer moved to (X, Y) and the left button released
+//   hold [KEYS]         the shift keys held from now on: Shift (the left one), RShift, Ctrl,
+//                       Alt, joined by "+"; a bare hold lets them all go
 //   snap FILE           the screen written to a PNG file
 //   wait [MS]           let the program settle; with MS, that many milliseconds pass
 // Coordinates are screen pixels. The script file is UTF-8; typed characters are converted to
@@ -27,7 +31,16 @@ enum ScriptOp : uint8_t {
     SCRIPT_DRAG,
     SCRIPT_SNAP,
     SCRIPT_WAIT,
+    SCRIPT_PRESS,
+    SCRIPT_RELEASE,
+    SCRIPT_HOLD,
 };
+
+// The shift-state bits of the BIOS keyboard flags byte, which `hold` sets.
+constexpr uint8_t SHIFT_RIGHT = 0x01;
+constexpr uint8_t SHIFT_LEFT = 0x02;
+constexpr uint8_t SHIFT_CTRL = 0x04;
+constexpr uint8_t SHIFT_ALT = 0x08;
 
 constexpr int SCRIPT_COORD_MAX = 32767;
 constexpr int SCRIPT_WAIT_MAX_MS = 3600000;
@@ -35,7 +48,7 @@ constexpr int SCRIPT_WAIT_MAX_MS = 3600000;
 struct ScriptCommand {
     ScriptOp op;
     int line;                 // line number in the file, from 1
-    uint16_t key;             // SCRIPT_KEY
+    uint16_t key;             // SCRIPT_KEY; SCRIPT_HOLD: the shift-state bits
     int x1, y1, x2, y2;       // pointer commands (x2, y2 for drag)
     int wait_ms;              // SCRIPT_WAIT: 0 for a bare wait
     std::string text;         // SCRIPT_TYPE: the characters (system bytes); SCRIPT_SNAP: file

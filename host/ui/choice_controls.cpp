@@ -124,9 +124,16 @@ int dropDown(Screen* s, HostBlock* hb, ChoiceList* c) {
             else uiBeep();
             break;
         case UI_INPUT_PRESS:
-            uiConsumeClick();
             held = true;
-            if (at(e.x, e.y) < 0) done = true;
+            if (at(e.x, e.y) < 0) {
+                // A press outside closes the list and stays for the caller; one on the
+                // field itself only closes it.
+                if (uiClickIn(listField(c))) uiConsumeClick();
+                else uiCarryClick();
+                done = true;
+            } else {
+                uiConsumeClick();
+            }
             break;
         case UI_INPUT_MOVE:
             if (held && at(e.x, e.y) >= 0 && at(e.x, e.y) != cursor) cursor = at(e.x, e.y), draw();

@@ -1,5 +1,6 @@
 #include "host/ui/desktop_pointer.h"
 
+#include "host/dispatch.h"
 #include "host/screen/draw.h"
 #include "host/ui/menu_bar.h"
 #include "host/ui/ui_events.h"
@@ -206,7 +207,10 @@ DesktopPress desktopPress(HostBlock* hb, bool inModule) {
 void uiHostClick(void) {
     HostBlock* hb = uiBlock();
     DesktopPress r = desktopPress(hb, true);
-    if (r.command) hb->commandCode = r.command;
+    if (r.command) {
+        hb->commandCode = r.command;
+        noteChosenCommand(r.command);
+    }
     if (r.changed) hb->leaveLoop = 1;
 }
 

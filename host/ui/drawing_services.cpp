@@ -6,6 +6,7 @@
 #include "host/screen/image.h"
 #include "host/screen/pointer.h"
 #include "host/screen/text.h"
+#include "host/ui/edit_field.h"
 #include "host/ui/ui_state.h"
 #include "host/ui/window_frames.h"
 
@@ -62,7 +63,9 @@ void setTextAlign(int v) { ON_SCREEN(screen_set_text_align(s, v)); }
 void setWriteMode(int v) { ON_SCREEN(screen_set_write_mode(s, v)); }
 void beginDraw(int x1, int y1, int x2, int y2, int) { ON_SCREEN(screen_begin_draw(s, x1, y1, x2, y2)); }
 void endDraw(int) { ON_SCREEN(screen_end_draw(s)); }
+// A dialog opens or closes: the keyboard focus of its number fields starts afresh.
 void saveRestoreArea(int x1, int y1, int x2, int y2, int save) {
+    uiForgetNumberFocus();
     ON_SCREEN(screen_save_restore_area(s, x1, y1, x2, y2, save));
 }
 void hideMouse(int hide) { ON_SCREEN(screen_hide_mouse(s, hide)); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "host/input_services.h"
 #include "host/screen/draw.h"
@@ -55,6 +56,12 @@ LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
         e->changed = true;
         return EDIT_GO_ON;
     case KEY_DEL:
+        if (wasReplacing) {  // the whole text is selected: Del removes it
+            e->text.clear();
+            e->cursor = 0;
+            e->changed = true;
+            return EDIT_GO_ON;
+        }
         if (e->cursor >= n) return EDIT_REFUSED;
         e->text.erase(size_t(e->cursor), 1);
         e->changed = true;
@@ -138,7 +145,10 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error) {
         }
         if (in.kind == UI_INPUT_END || in.kind == UI_INPUT_QUIT) break;
         if (in.kind == UI_INPUT_PRESS) {
-            if (!uiClickIn(field)) break;  // the press stays for the caller
+            if (!uiClickIn(field)) {
+                uiCarryClick();  // the press stays for the caller, as the click it was
+                break;
+            }
             uiConsumeClick();
             int first = e->cursor >= width ? e->cursor - width + 1 : 0;
             int c = first + (in.x - x - 3) / cw;
@@ -199,29 +209,72 @@ void uiNumberField(int x1, int y1, int x2, int y2, int, int value, int) {
     uiEndOwnDrawing(s, d);
 }
 
-// A click on the field edits it: digits only, at most `digits` of them; the value taken is
-// kept within the minimum and the maximum (a value outside is refused with a beep and
-// brought inside).
+bool numberEditStartKey(uint16_t key) { return (key >= '0' && key <= '9') || key == KEY_BACKSPACE || key == KEY_DEL; }
+
+namespace {
+bool sameRect(ScreenRect a, ScreenRect b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
+
+// The keyboard goes to the number field that was last clicked or edited in the dialog; while
+// none is, the first field asked about while a digit or an editing key waits takes it.
+bool takesKeys(ScreenRect r) {
+    UiState& u = ui();
+    if (!keyWaiting() || !numberEditStartKey(uint16_t(hostGetKey(1)))) return false;
+    if (u.numberFocused && !sameRect(u.numberFocus, r)) return false;
+    u.numberFocused = true;
+    u.numberFocus = r;
+    return true;
+}
+}  // namespace
+
+void uiForgetNumberFocus() { ui().numberFocused = false; }
+
+// A click on the field edits it, and so does a digit, Backspace or Del typed while it has the
+// keyboard: a digit types the number anew, Backspace and Del work on the number shown (the
+// whole of it is selected, so Del clears it). Digits only, at most `digits` of them. The key
+// that ends the edit (Enter, Tab, Esc, any other key without a meaning in the field) stays
+// waiting, and a press outside stays for the caller. The value taken is kept within the
+// minimum and the maximum: a value outside, or an empty field, is refused with a beep (the
+// value is brought inside, an empty field shows the old value again).
 int uiNumberEdit(int x1, int y1, int x2, int y2, int digits, int minimum, int maximum, int* value, int) {
     HostBlock* hb = uiBlock();
+    UiState& u = ui();
     ScreenRect r = numberRect(x1, y1, x2, y2);
-    if (!value || !uiClickIn(r)) return 0;
-    uiConsumeClick();
+    if (!value) return 0;
+    if (uiClickIn(r)) {
+        uiConsumeClick();
+        u.numberFocused = true;
+        u.numberFocus = r;
+    } else if (!takesKeys(r)) {
+        return 0;
+    }
+    if (minimum > maximum) std::swap(minimum, maximum);
     char t[16];
     std::snprintf(t, sizeof t, "%d", *value);
     LineEdit e = lineEditStart(t, digits > 0 && digits < 10 ? digits : 9, false, insertMode());
     e.digitsOnly = true;
     int width = (r.x2 - r.x1 - 5) / uiCharWidth(hb);
     if (width < 1) width = 1;
+    if (Screen* s = uiScreen()) {  // the edit is narrower than the field: clear the number shown
+        UiDrawState d = uiBeginOwnDrawing(s);
+        lookSunken(s, r, LOOK_LIGHT);
+        uiEndOwnDrawing(s, d);
+    }
     runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - (uiCharHeight(hb) + 4)) / 2, width, &e, false);
-    int v = e.text.empty() ? minimum : std::atoi(e.text.c_str());
-    if (v < minimum || v > maximum) {
-        uiBeep();
-        v = v < minimum ? minimum : maximum;
+    long v = *value;
+    if (e.changed) {
+        if (e.text.empty() || e.text == "-") {
+            uiBeep();
+        } else {
+            v = std::strtol(e.text.c_str(), nullptr, 10);
+            if (v < minimum || v > maximum) {
+                uiBeep();
+                v = v < minimum ? minimum : maximum;
+            }
+        }
     }
     bool changed = v != *value;
-    *value = v;
-    uiNumberField(x1, y1, x2, y2, digits, v, 0);
+    *value = int(v);
+    uiNumberField(x1, y1, x2, y2, digits, int(v), 0);
     return changed ? 1 : 0;
 }
 

@@ -28,6 +28,10 @@ void uiTextField(int x, int y, int width, const char* text);
 // waiting (a pointer press outside the field, or the end of the input, end it too).
 int uiEditLine(int x, int y, int width, int maxLength, int keep, int error, char* buffer);
 void uiNumberField(int x1, int y1, int x2, int y2, int digits, int value, int reserved);
+// Digits, Backspace and Del start the edit of the number field that has the keyboard.
+bool numberEditStartKey(uint16_t key);
+// A dialog opened or closed: no number field has the keyboard.
+void uiForgetNumberFocus();
 int uiNumberEdit(int x1, int y1, int x2, int y2, int digits, int minimum, int maximum, int* value, int reserved);
 int uiFieldClicked(void);
 void uiSetFieldArea(int x, int y, int width);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/dispatch.h"
 #include "host/input_services.h"
 #include "host/screen/draw.h"
 #include "host/screen/image.h"
@@ -290,6 +291,34 @@ void menuBarDrawPending(HostBlock* hb) {
     hb->pendingMenuBarWidth = 0;
 }
 
+namespace {
+
+// The place of a command in a head: its pull-down item and, inside that item's sub-menu, its
+// sub-item (-1 when it is in the pull-down itself). False when the head does not hold it.
+bool placeOfCommand(const MenuHead* h, uint8_t code, int* item, int* subItem) {
+    if (!code || !h || !h->items) return false;
+    for (int i = 0; i < h->itemCount; i++) {
+        const MenuItem& it = h->items[i];
+        if (it.state != MENU_ITEM_SEPARATOR && !it.subItems && it.command == code) {
+            *item = i, *subItem = -1;
+            return true;
+        }
+        for (int j = 0; it.subItems && j < it.subCount; j++)
+            if (it.subItems[j].state != MENU_ITEM_SEPARATOR && it.subItems[j].command == code) {
+                *item = i, *subItem = j;
+                return true;
+            }
+    }
+    return false;
+}
+
+// The menu selection option, for a head opened from the keyboard: "Normal" puts the cursor on
+// its first item, "Repeat 1" on the item last chosen from it, "Repeat 2" as well into the
+// sub-menu of that item when the last choice was made there.
+unsigned menuSelectionMode(const HostBlock* hb) { return configMenuSelection(hb->config); }
+
+}  // namespace
+
 MenuKeyResult menuKey(HostBlock* hb, uint16_t key, uint8_t* command) {
     *command = 0;
     if (MenuItem* it = menuItemOfKey(hb, key)) {
@@ -303,6 +332,7 @@ MenuKeyResult menuKey(HostBlock* hb, uint16_t key, uint8_t* command) {
     MenuBarHeads bar = menuBarHeads(hb);
     int head = key == KEY_F10 ? 0 : menuHeadOfLetter(bar, letterOfAltKey(key));
     if (head < 0 || bar.count == 0) return MENU_KEY_NOT_MINE;
+
     *command = menuRun(hb, head, false);
     return *command ? MENU_KEY_COMMAND : MENU_KEY_TAKEN;
 }
@@ -354,6 +384,15 @@ uint8_t menuRun(HostBlock* hb, int head, bool byPointer) {
     };
 
     openHead(head, !byPointer);
+    int lastItem, lastSub;
+    if (!byPointer && menuSelectionMode(hb) != MENU_SELECTION_NORMAL &&
+        placeOfCommand(bar.heads[head], ui().lastMenuCommand, &lastItem, &lastSub)) {
+        setCursor(hb, s, &pull, lastItem);
+        if (lastSub >= 0 && menuSelectionMode(hb) == MENU_SELECTION_REPEAT_SUB) {
+            openSub(lastItem, true);
+            setCursor(hb, s, &sub, lastSub);
+        }
+    }
     bool tracking = byPointer;  // the button is held
     while (!done) {
         UiInput e = uiNextModalInput(hb);
@@ -437,6 +476,7 @@ uint8_t menuRun(HostBlock* hb, int head, bool byPointer) {
     closePanel(s, &pull);
     drawHead(hb, s, bar.heads[head], false);
     uiEndOwnDrawing(s, d);
+    if (chosen) ui().lastMenuCommand = chosen;
     return chosen;
 }
 
@@ -456,5 +496,8 @@ void uiHostKey(void) {
     if (!keyWaiting()) return;
     uint16_t key = uint16_t(hostGetKey(0));
     uint8_t command = 0;
-    if (menuKey(hb, key, &command) == MENU_KEY_COMMAND) hb->commandCode = command;
+    if (menuKey(hb, key, &command) == MENU_KEY_COMMAND) {
+        hb->commandCode = command;
+        noteChosenCommand(command);
+    }
 }

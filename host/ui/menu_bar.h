@@ -12,6 +12,11 @@ constexpr uint8_t MENU_ITEM_CHECKED = 2;
 
 constexpr int MENU_HEADS_MAX = 16;
 
+// The menu selection option of the configuration.
+constexpr unsigned MENU_SELECTION_NORMAL = 0;
+constexpr unsigned MENU_SELECTION_REPEAT_ITEM = 1;  // "Repeat 1": the last item chosen in a head
+constexpr unsigned MENU_SELECTION_REPEAT_SUB = 2;   // "Repeat 2": and in its sub-menu
+
 struct MenuBarHeads {
     MenuHead* heads[MENU_HEADS_MAX];
     int count;

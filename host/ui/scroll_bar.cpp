@@ -1,5 +1,6 @@
 #include "host/ui/scroll_bar.h"
 
+#include "host/input_services.h"
 #include "host/screen/draw.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_look.h"
@@ -98,11 +99,39 @@ int uiScrollBarEvent(int x, int y, int rightX, int range, int page, int* positio
     auto in = [](ScreenRect r, int px, int py) { return px >= r.x1 && px <= r.x2 && py >= r.y1 && py <= r.y2; };
     int along = g.vertical ? c.y : c.x;
     int pageStep = page > 0 ? page : 1;
-    if (in(g.back, c.x, c.y)) {
-        set(*position - 1);
-    } else if (in(g.forward, c.x, c.y)) {
-        set(*position + 1);
-    } else if (in(g.thumb, c.x, c.y)) {
+    if (!in(g.thumb, c.x, c.y)) {
+        // An arrow moves by one, the trough by a page towards the press; held down, the step
+        // repeats after a pause, while the pointer stays on the arrow (or on the trough beyond
+        // the thumb).
+        bool onArrow = in(g.back, c.x, c.y) || in(g.forward, c.x, c.y);
+        bool backwards = in(g.back, c.x, c.y) || (!onArrow && along < (g.vertical ? g.thumb.y1 : g.thumb.x1));
+        int step = (onArrow ? 1 : pageStep) * (backwards ? -1 : 1);
+        auto stillOn = [&] {
+            int px = hb->pointerX, py = hb->pointerY;
+            if (onArrow) return in(backwards ? g.back : g.forward, px, py);
+            ScrollBarGeometry now = scrollBarGeometry(x, y, rightX, range, page, *position, flag);
+            int at = now.vertical ? py : px;
+            return in(now.trough, px, py) && (backwards ? at < (now.vertical ? now.thumb.y1 : now.thumb.x1)
+                                                        : at > (now.vertical ? now.thumb.y2 : now.thumb.x2));
+        };
+        set(*position + step);
+        uint32_t pressedAt = uiClockMs();
+        uint32_t repeats = 0;
+        while (hb->mouseButtonState & 1) {
+            UiInput e = uiNextInput(hb);
+            if (e.kind == UI_INPUT_END || e.kind == UI_INPUT_QUIT) {
+                if (e.kind == UI_INPUT_QUIT) ui().quitPending = true;
+                break;
+            }
+            if (e.kind == UI_INPUT_KEY) pushKey(e.key);  // typed meanwhile: kept for later
+            if (e.kind == UI_INPUT_PRESS) uiConsumeClick();
+            if (e.kind != UI_INPUT_NONE) continue;  // only time passing repeats
+            uint32_t held = uiClockMs() - pressedAt;
+            uint32_t due = held < SCROLL_REPEAT_DELAY_MS ? 0 : 1 + (held - SCROLL_REPEAT_DELAY_MS) / SCROLL_REPEAT_MS;
+            for (; repeats < due && stillOn(); repeats++) set(*position + step);
+            repeats = due;
+        }
+    } else {
         int grab = along - (g.vertical ? g.thumb.y1 : g.thumb.x1);
         while (hb->mouseButtonState & 1) {
             UiInput e = uiNextInput(hb);
@@ -115,10 +144,6 @@ int uiScrollBarEvent(int x, int y, int rightX, int range, int page, int* positio
                 set(scrollBarPositionAt(now, (g.vertical ? e.y : e.x) - grab));
             }
         }
-    } else if (along < (g.vertical ? g.thumb.y1 : g.thumb.x1)) {
-        set(*position - pageStep);
-    } else {
-        set(*position + pageStep);
     }
     return *position != start ? 1 : 0;
 }

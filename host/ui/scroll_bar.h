@@ -7,6 +7,9 @@
 
 constexpr int SCROLL_VERTICAL = 1;
 constexpr int SCROLL_INACTIVE = 2;
+// An arrow or the trough held down steps again after a pause, then once a timer tick.
+constexpr uint32_t SCROLL_REPEAT_DELAY_MS = 400;
+constexpr uint32_t SCROLL_REPEAT_MS = 55;
 
 struct ScrollBarGeometry {
     bool vertical;

@@ -22,6 +22,12 @@ void followPointer(HostBlock* hb, const InputEvent& e) {
     if (ui().screen) screen_pointer_move(ui().screen, e.pointer.x, e.pointer.y);
 }
 
+// The left-handed mouse option swaps the two buttons: the one under the right hand's fingers
+// becomes the left button for the system.
+uint8_t swapButtons(uint8_t b) {
+    return uint8_t((b & ~(MOUSE_LEFT | MOUSE_RIGHT)) | ((b & MOUSE_LEFT) ? MOUSE_RIGHT : 0) | ((b & MOUSE_RIGHT) ? MOUSE_LEFT : 0));
+}
+
 void takeDoubleClickSetting(HostBlock* hb) {
     unsigned ticks = configDoubleClickInterval(hb->config);
     input_set_double_click(&ui().input, ticks >= 1 && ticks <= 15 ? ticks * TICK_MS : DOUBLE_CLICK_MS_DEFAULT);
@@ -44,8 +50,15 @@ UiInput uiNextInput(HostBlock* hb) {
     }
     uiBringScreenUpToDate(hb);
     takeDoubleClickSetting(hb);
+    // A press that ended a control is stale once anything further is taken.
+    u.clickCarried = false;
     for (;;) {
         InputEvent e = input_next(&u.input, u.input.kind == INPUT_FROM_SDL ? SDL_WAIT_MS : 0);
+        hb->keyboardFlags = e.shift_state;
+        if (e.kind == INPUT_POINTER && configLeftHandedMouse(hb->config)) {
+            e.button = swapButtons(e.button);
+            e.pointer.buttons = swapButtons(e.pointer.buttons);
+        }
         switch (e.kind) {
         case INPUT_SNAP: {
             char err[256];
@@ -92,7 +105,17 @@ bool uiClickIn(ScreenRect r) {
     return c.pending && c.button == MOUSE_LEFT && c.x >= r.x1 && c.x <= r.x2 && c.y >= r.y1 && c.y <= r.y2;
 }
 
-void uiConsumeClick() { ui().click.pending = false; }
+void uiConsumeClick() {
+    ui().click.pending = false;
+    ui().clickCarried = false;
+}
+
+void uiCarryClick() {
+    UiState& u = ui();
+    if (u.click.pending) u.clickCarried = true;
+}
+
+uint32_t uiClockMs() { return input_clock_ms(&ui().input); }
 
 bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void*, bool), void* context) {
     auto in = [&](int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; };
@@ -128,7 +151,9 @@ HostEvent uiWait(void*, HostBlock* hb) {
     }
     bool fromModule = u.moduleWaits > 0;
     u.click.pending = false;
+    u.clickCarried = false;
     u.replayClick = false;
+    if (!fromModule) u.numberFocused = false;
     if (!fromModule && takeDesktopRepaint()) {
         HostRun r{};
         r.hb = hb;
@@ -168,6 +193,13 @@ int uiGetKey(int peek) {
         u.replayClick = false;
         if (!keyWaiting() && u.click.pending) return 0;
     }
+    if (u.clickCarried && u.click.pending) {
+        // Keys typed before the press come first; the press waits for a call that would wait.
+        if (keyWaiting()) return hostGetKey(peek);
+        u.clickCarried = false;
+        return 0;
+    }
+    u.clickCarried = false;
     u.click.pending = false;
     u.moduleWaits++;
     int key = hostGetKey(peek);

@@ -16,6 +16,12 @@ UiInput uiNextModalInput(HostBlock* hb);
 // The pending click, when it lies in the rectangle.
 bool uiClickIn(ScreenRect r);
 void uiConsumeClick();
+// The pending press ended a control without being used by it: the next get_key returns 0 at
+// once (after the keys already waiting) with the press still pending, as the click it was.
+// Taking any further input makes it stale.
+void uiCarryClick();
+// The input's clock in milliseconds (the script's own clock in a scripted session).
+uint32_t uiClockMs();
 // Follows the press of the click record until the button is released: true when released
 // inside the rectangle. feedback(inside) is called whenever the pointer enters or leaves it
 // (and with false at the end); keys typed meanwhile stay queued.
@@ -24,5 +30,6 @@ bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void* context, b
 // The input record of the host's main loop (HostInput::wait).
 HostEvent uiWait(void* context, HostBlock* hb);
 // get_key: 1 peek, 0 take; waits for input when no key is queued; 0 when a pointer press (or
-// the end of the input, or a menu command) ended the wait.
+// the end of the input, or a menu command) ended the wait, or at once for a press that ended
+// a control (uiCarryClick).
 int uiGetKey(int peek);

@@ -31,6 +31,7 @@ UiDrawState uiBeginOwnDrawing(Screen* s) {
     s->text_valign = VALIGN_TOP;
     s->graph_text_mode = 0;
     screen_reset_clip(s);
+    if (state.drawLimited) screen_set_clip(s, state.drawLimit.x1, state.drawLimit.y1, state.drawLimit.x2, state.drawLimit.y2);
     return d;
 }
 

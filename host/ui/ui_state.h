@@ -60,12 +60,19 @@ struct UiState {
     Sound sound;
 
     UiClick click;
+    bool clickCarried;   // the press ended a control: the next get_key hands it on as it was
     bool replayClick;    // a press on the active window waits for the window's input loop
     int moduleWaits;     // > 0 while a module waits in get_key
     int closeRequest;    // 1 or 2 after a click or double click on a close control
     bool insertMode;
     bool insertModeSet;  // taken from the configuration at the first edit
     int fieldX, fieldY, fieldWidth;  // the value field of set_field_area; width 0 none
+    bool numberFocused;              // a number field has the keyboard focus of its dialog
+    ScreenRect numberFocus;
+    uint8_t lastMenuCommand;         // the last command chosen in the menu (menu selection modes)
+    bool drawLimited;                // the host's own drawing is kept inside drawLimit
+    ScreenRect drawLimit;
+    bool repaintingArea;             // repaint_area is calling the windows' modules
     int progressDepth;
     ScreenRect progressRect;
     uint32_t progressShown;  // bar pixels drawn

@@ -190,7 +190,9 @@ constexpr char UNSERVED_WINDOW_TEXT[] = "The module of this window is not loaded
 void drawUnservedContents(HostBlock* hb, Screen* s, WindowRecord* w) {
     ScreenRect client = frameGeometry(hb, w).client;
     lookFill(s, client, LOOK_LIGHT);
-    screen_set_clip(s, client.x1, client.y1, client.x2, client.y2);
+    ScreenRect keep = s->clip;  // the text stays inside the client area and the clip in force
+    screen_set_clip(s, client.x1 > keep.x1 ? client.x1 : keep.x1, client.y1 > keep.y1 ? client.y1 : keep.y1,
+                    client.x2 < keep.x2 ? client.x2 : keep.x2, client.y2 < keep.y2 ? client.y2 : keep.y2);
     screen_set_color(s, 0);
     screen_set_text_align(s, ALIGN_CENTRE);
     screen_draw_text(s, (client.x1 + client.x2) / 2, (client.y1 + client.y2) / 2 - hb->charHeight / 2,
@@ -230,28 +232,70 @@ void drawDesktop(HostBlock* hb) {
     uiEndOwnDrawing(s, d);
 }
 
+namespace {
+bool overlaps(ScreenRect a, ScreenRect b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
+}  // namespace
+
+// Everything inside the rectangle is drawn again, back to front: the desktop, each window's
+// frame and, through its module (sub-event 0, the drawing kept inside the rectangle), its
+// contents; then the icons. The block fields of the caller's call are kept. A repaint asked for
+// by a window's own drawing only draws the host's parts and leaves the rest to a full repaint.
 void uiRepaintArea(int x1, int y1, int x2, int y2) {
     HostBlock* hb = uiBlock();
     Screen* s = uiScreen();
+    UiState& u = ui();
     if (!s || !hb) return;
-    UiDrawState d = uiBeginOwnDrawing(s);
     ScreenRect r = screen_rect(x1, y1, x2, y2);
+    UiDrawState d = uiBeginOwnDrawing(s);
     screen_set_clip(s, r.x1, r.y1, r.x2, r.y2);
-    ScreenRect clip = s->clip;
-    drawDesktopClipped(hb, s);
+    ScreenRect limit = s->clip;
+    bool wasLimited = u.drawLimited, nested = u.repaintingArea;
+    ScreenRect oldLimit = u.drawLimit;
+    u.drawLimited = true;
+    u.drawLimit = limit;
+    u.repaintingArea = true;
+    void* record = hb->currentRecord;
+    uint8_t subEvent = hb->subEvent, command = hb->commandCode, leave = hb->leaveLoop;
+    int bottom = hb->desktopBottom ? hb->desktopBottom : hb->screenMaxY;
+    lookFill(s, {0, hb->menuBarHeight, hb->screenMaxX, bottom}, LOOK_DESKTOP);
+    bool contentsLeft = false;
     for (WindowRecord* w = hb->backWindow; w; w = w->previous) {
-        s->clip = clip;
-        if (windowIsIcon(w))
+        UiDrawState own = uiBeginOwnDrawing(s);
+        if (windowIsIcon(w)) {
             drawIcon(hb, s, w);
-        else
-            drawFrame(hb, s, w);
+            uiEndOwnDrawing(s, own);
+            continue;
+        }
+        ScreenRect client = frameGeometry(hb, w).client;
+        drawFrame(hb, s, w);
+        lookFill(s, client, LOOK_LIGHT);
+        if (!w->module.entry) drawUnservedContents(hb, s, w);
+        uiEndOwnDrawing(s, own);
+        if (!w->module.entry || !overlaps(client, limit)) continue;
+        if (nested) {
+            contentsLeft = true;
+            continue;
+        }
+        s->clip = limit;
+        hb->currentRecord = w;
+        hb->subEvent = SUB_EVENT_DRAW;
+        hb->commandCode = 0;
+        w->module.entry();
+        s->clip = limit;
     }
+    hb->currentRecord = record;
+    hb->subEvent = subEvent;
+    hb->commandCode = command;
+    hb->leaveLoop = leave;
+    u.repaintingArea = nested;
+    u.drawLimited = wasLimited;
+    u.drawLimit = oldLimit;
     uiEndOwnDrawing(s, d);
     if (r.y1 < hb->menuBarHeight) {
         hb->pendingMenuBarX = int16_t(r.x1);
         hb->pendingMenuBarWidth = int16_t(r.x2 - r.x1 + 1);
     }
-    requestDesktopRepaint();
+    if (contentsLeft) requestDesktopRepaint();
 }
 
 void uiRepaintDesktop(void) { requestDesktopRepaint(); }

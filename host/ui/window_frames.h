@@ -42,8 +42,8 @@ void ensureIconPlace(HostBlock* hb, WindowRecord* w);
 void drawWindowFrame(HostBlock* hb, WindowRecord* w);
 // Background, menu bar and the empty client areas of the open windows, back to front.
 void drawDesktop(HostBlock* hb);
-// The host's parts of the desktop inside a rectangle; the windows' contents follow with the
-// next full repaint, which is requested.
+// Everything inside a rectangle drawn again: the host's parts and the windows' contents
+// (their modules are called to draw, limited to the rectangle).
 void uiRepaintArea(int x1, int y1, int x2, int y2);
 void uiRepaintDesktop(void);
 

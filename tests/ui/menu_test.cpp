@@ -2,6 +2,7 @@
 // with a beep, short-cut keys, sub-menus, item states and host_key.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/input_services.h"
 #include "host/seams.h"
@@ -134,6 +135,42 @@ TEST_F(MenuTest, HeadLettersComeFromTheTitle) {
     EXPECT_EQ(menuHeadAt(hb, bar, 60, 5), 1);
     EXPECT_EQ(menuHeadAt(hb, bar, 60, 40), -1);
 }
+
+struct SelectionCase {
+    unsigned mode;
+    const char* script;  // a first choice, then the same head opened again and Enter
+    std::vector<int> commands;
+};
+
+class MenuSelection : public MenuTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(MenuSelection, AHeadOpensWhereTheOptionSays) {
+    const SelectionCase& c = GetParam();
+    setConfigMenuSelection(hb->config, c.mode);
+    start(c.script);
+    std::vector<int> commands;
+    for (HostEvent e = next(); e.kind != HOST_EVENT_END && e.kind != HOST_EVENT_NONE; e = next())
+        if (e.kind == HOST_EVENT_COMMAND) commands.push_back(e.command);
+    EXPECT_EQ(commands, c.commands) << c.mode << ": " << c.script;
+}
+
+constexpr char EXIT_THEN_FILE[] = "key Alt+F\nkey Up\nkey Enter\nkey Alt+F\nkey Enter\n";
+constexpr char SUB_THEN_SETTINGS[] =
+    "key Alt+S\nkey Down\nkey Right\nkey Down\nkey Enter\nkey Alt+S\nkey Enter\nkey Enter\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MenuSelection,
+    ::testing::Values(SelectionCase{MENU_SELECTION_NORMAL, EXIT_THEN_FILE, {18, 36}},  // always the first item
+                      SelectionCase{MENU_SELECTION_REPEAT_ITEM, EXIT_THEN_FILE, {18, 18}},
+                      SelectionCase{MENU_SELECTION_REPEAT_SUB, EXIT_THEN_FILE, {18, 18}},
+                      // Normal: the unavailable first item beeps twice.
+                      SelectionCase{MENU_SELECTION_NORMAL, SUB_THEN_SETTINGS, {71}},
+                      // Repeat 1: the sub-menu's item opens again, at its first entry.
+                      SelectionCase{MENU_SELECTION_REPEAT_ITEM, SUB_THEN_SETTINGS, {71, 70}},
+                      // Repeat 2: inside the sub-menu too.
+                      SelectionCase{MENU_SELECTION_REPEAT_SUB, SUB_THEN_SETTINGS, {71, 71}},
+                      // A short-cut is no menu choice: the cursor stays where it was.
+                      SelectionCase{MENU_SELECTION_REPEAT_SUB, "key Alt+F4\nkey Alt+F\nkey Enter\n", {18, 36}}));
 
 TEST_F(UiTest, WithoutAMainMenuTheHostsOwnOffersExit) {
     start("key Alt+F\nkey Enter\n");
