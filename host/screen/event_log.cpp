@@ -61,9 +61,15 @@ std::string text_or_empty(const char* t) { return json_string(t ? t : ""); }
 void event_log_message_box(EventLog* log, const char* title, const char* const lines[3],
                            const char* const buttons[4], int chosen) {
     std::string m = "\"title\":" + text_or_empty(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; ++i) m += (i ? "," : "") + text_or_empty(lines ? lines[i] : nullptr);
+    for (int i = 0; i < 3; ++i) {
+        if (i) m += ',';
+        m += text_or_empty(lines ? lines[i] : nullptr);
+    }
     m += "],\"buttons\":[";
-    for (int i = 0; i < 4; ++i) m += (i ? "," : "") + text_or_empty(buttons ? buttons[i] : nullptr);
+    for (int i = 0; i < 4; ++i) {
+        if (i) m += ',';
+        m += text_or_empty(buttons ? buttons[i] : nullptr);
+    }
     m += "],\"chosen\":" + std::to_string(chosen);
     event_log_write(log, "message_box", m);
 }

@@ -9,8 +9,11 @@
 
 namespace {
 
+// Copies as much of src as the field holds (size - 1 characters) and ends it with a NUL.
 void copyField(char* dst, size_t size, const char* src) {
-    std::snprintf(dst, size, "%s", src ? src : "");
+    size_t n = src ? strnlen(src, size - 1) : 0;
+    std::memcpy(dst, src ? src : "", n);
+    dst[n] = '\0';
 }
 
 void reportNoMemory(HostBlock* hb) {

@@ -29,7 +29,7 @@ void addEntry(ListControl* list, const char* name) {
     uint8_t* e = listEntry(list, list->count++);
     e[0] = 0;
     std::memset(e + 1, 0, WINDOW_NAME_SIZE);
-    std::strncpy(reinterpret_cast<char*>(e + 1), name, WINDOW_NAME_SIZE - 1);
+    std::memcpy(e + 1, name, strnlen(name, WINDOW_NAME_SIZE - 1));  // the rest stays zero
 }
 
 // Sets that the system made for one object's editor are no sets of the user's.

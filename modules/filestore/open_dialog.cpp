@@ -47,7 +47,8 @@ void makeDirectoryCurrent(OpenDialog* d) {
 void addEntry(std::vector<uint8_t>* entries, uint16_t size, const char* text) {
     size_t at = entries->size();
     entries->resize(at + size, 0);
-    std::snprintf(reinterpret_cast<char*>(entries->data() + at + 1), size - 1, "%s", text);
+    // After the mark byte: at most size - 2 characters, so a zero always ends the text.
+    std::memcpy(entries->data() + at + 1, text, strnlen(text, size - 2u));
 }
 
 void resetList(ListControl* list, std::vector<uint8_t>* entries, uint16_t size, bool multiSelect) {

@@ -16,7 +16,7 @@ void addLine(ListControl* list, const char* name, const void* record) {
     uint8_t* entry = listEntry(list, list->count++);
     entry[0] = 0;
     std::memset(entry + 1, 0, RECORD_NAME_SIZE);
-    std::strncpy(reinterpret_cast<char*>(entry + 1), name, RECORD_NAME_SIZE - 1);
+    std::memcpy(entry + 1, name, strnlen(name, RECORD_NAME_SIZE - 1));  // the rest stays zero
     std::memcpy(entry + 1 + RECORD_NAME_SIZE, &record, sizeof record);
 }
 

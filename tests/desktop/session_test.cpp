@@ -141,7 +141,10 @@ std::string json(const std::string& text) {
 
 std::string boxEvent(const std::string& title, const std::vector<std::string>& lines) {
     std::string e = "{\"event\":\"message_box\",\"title\":" + json(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + json(i < int(lines.size()) ? lines[i] : "");
+    for (int i = 0; i < 3; i++) {
+        if (i) e += ',';
+        e += json(i < int(lines.size()) ? lines[i] : "");
+    }
     return e + "],\"buttons\":[\"\",\"\",\"\",\"|&Ok\"],\"chosen\":3}";
 }
 

@@ -163,6 +163,9 @@ ObjectSet* ObjectsHostTest::addSet(const char* name, std::vector<const char*> el
 
 std::string ObjectsHostTest::elementNames(const ObjectSet* set) {
     std::string names;
-    for (SetElement* e = set->elements; e; e = e->next) names += (names.empty() ? "" : " ") + std::string(e->name);
+    for (SetElement* e = set->elements; e; e = e->next) {
+        if (!names.empty()) names += ' ';
+        names += e->name;
+    }
     return names;
 }

@@ -95,7 +95,8 @@ protected:
             if (isSetEndRecord(record)) break;
             char p[SET_RECORD_SIZE];
             decodeSetRecord(record, p);
-            out += (out.empty() ? "" : " ") + std::string(p);
+            if (!out.empty()) out += ' ';
+            out += p;
         }
         return out;
     }

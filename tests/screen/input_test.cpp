@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,26 @@ std::vector<InputEvent> drain(InputSource* src) {
     return out;
 }
 
+// The parts one after another, each appended to the text so far.
+std::string join(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) out += p;
+    return out;
+}
+
 // "K<code>", "M x,y", "P<button> x,y c<count>", "R<button> x,y", "S<path>", "W<ms>", "E".
 std::string describe(const InputEvent& e) {
     switch (e.kind) {
-    case INPUT_KEY: return "K" + std::to_string(e.key);
+    case INPUT_KEY: return join({"K", std::to_string(e.key)});
     case INPUT_POINTER: {
-        const std::string at = std::to_string(e.pointer.x) + "," + std::to_string(e.pointer.y);
-        if (e.action == POINTER_MOVED) return "M" + at;
+        const std::string at = join({std::to_string(e.pointer.x), ",", std::to_string(e.pointer.y)});
+        if (e.action == POINTER_MOVED) return join({"M", at});
         if (e.action == POINTER_PRESSED)
-            return "P" + std::to_string(e.button) + " " + at + " c" + std::to_string(e.pointer.click_count);
-        return "R" + std::to_string(e.button) + " " + at;
+            return join({"P", std::to_string(e.button), " ", at, " c", std::to_string(e.pointer.click_count)});
+        return join({"R", std::to_string(e.button), " ", at});
     }
-    case INPUT_SNAP: return std::string("S") + e.path;
-    case INPUT_WAIT: return "W" + std::to_string(e.wait_ms);
+    case INPUT_SNAP: return join({"S", e.path});
+    case INPUT_WAIT: return join({"W", std::to_string(e.wait_ms)});
     case INPUT_END: return "E";
     default: return "?";
     }

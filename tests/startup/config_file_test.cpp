@@ -1,6 +1,8 @@
 // The configuration file: the first start without one, files that are not of this version,
 // and the host's writing of it (the save service and Options, Save).
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "host/config_file.h"
 #include "startup/config_defaults.h"
@@ -21,9 +23,10 @@ protected:
     }
     std::vector<uint8_t> config() const { return {hb->config.bytes, hb->config.bytes + CONFIG_RECORD_SIZE}; }
     static std::vector<uint8_t> fileOf(const char* version, const std::vector<uint8_t>& record) {
-        std::vector<uint8_t> f = {'X', 'Y', 'Z', 'Z', 'Y'};
-        f.insert(f.end(), version, version + std::strlen(version));
-        f.insert(f.end(), record.begin(), record.end());
+        const std::string head = std::string("XYZZY") + version;
+        std::vector<uint8_t> f(head.size() + record.size());
+        std::copy(head.begin(), head.end(), f.begin());
+        std::copy(record.begin(), record.end(), f.begin() + std::ptrdiff_t(head.size()));
         return f;
     }
     void expectSaveDefaultsChoice(const MessageBoxCall& box) {

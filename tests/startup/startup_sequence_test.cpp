@@ -1,7 +1,9 @@
 // The whole start-up, through the module library as the host loads it and through the
 // sequence itself: the order of the steps, what they leave in the host block, and the
 // memory failures that stop the run.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "host/config_file.h"
 #include "host/interrupts.h"
@@ -81,8 +83,10 @@ protected:
         return m.entry;
     }
     void writeConfig(const std::vector<uint8_t>& record) {
-        std::vector<uint8_t> f = {'T', 'E', 'S', 'T', '!', '0', '2', '.', '1', '0'};
-        f.insert(f.end(), record.begin(), record.end());
+        const std::string head = "TEST!02.10";
+        std::vector<uint8_t> f(head.size() + record.size());
+        std::copy(head.begin(), head.end(), f.begin());
+        std::copy(record.begin(), record.end(), f.begin() + std::ptrdiff_t(head.size()));
         writeFile(cPath("TQ/TQ.CFG"), f);
     }
     std::vector<std::string> boxFirstLines() const {
