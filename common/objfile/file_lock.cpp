@@ -9,7 +9,7 @@
 
 namespace {
 
-int openAndLock(const char* path, int openFlags, bool exclusive, bool wait) {
+int openAndLock(const char* path, int openFlags, bool exclusive, bool wait, struct stat* locked) {
     for (;;) {
         int fd = open(path, openFlags | O_CLOEXEC);
         if (fd < 0) return -1;
@@ -29,10 +29,12 @@ int openAndLock(const char* path, int openFlags, bool exclusive, bool wait) {
         // looked up again.
         struct stat byFd, byPath;
         if (fstat(fd, &byFd) == 0) {
-            if (byFd.st_nlink == 1) return fd;
-            if (byFd.st_nlink > 1 && stat(path, &byPath) == 0 && byFd.st_dev == byPath.st_dev &&
-                byFd.st_ino == byPath.st_ino)
+            bool current = byFd.st_nlink == 1 || (byFd.st_nlink > 1 && stat(path, &byPath) == 0 &&
+                                                  byFd.st_dev == byPath.st_dev && byFd.st_ino == byPath.st_ino);
+            if (current) {
+                if (locked) *locked = byFd;
                 return fd;
+            }
         }
         close(fd);
         if (stat(path, &byPath) != 0) return -1;
@@ -41,10 +43,10 @@ int openAndLock(const char* path, int openFlags, bool exclusive, bool wait) {
 
 }  // namespace
 
-int openLocked(const char* path, int openFlags, bool exclusive) {
-    return openAndLock(path, openFlags, exclusive, true);
+int openLocked(const char* path, int openFlags, bool exclusive, struct stat* locked) {
+    return openAndLock(path, openFlags, exclusive, true, locked);
 }
 
 int tryOpenLocked(const char* path, int openFlags, bool exclusive) {
-    return openAndLock(path, openFlags, exclusive, false);
+    return openAndLock(path, openFlags, exclusive, false, nullptr);
 }

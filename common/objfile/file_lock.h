@@ -4,10 +4,12 @@
 // inode that was locked: the helpers re-open and lock again until it does.
 #pragma once
 
+struct stat;
+
 // Opens `path` with `openFlags` (O_RDONLY, O_RDWR, ...) and takes a shared (`exclusive`
 // false) or exclusive lock, waiting for it. Returns the descriptor, or -1 with errno set.
-// The lock goes with close().
-int openLocked(const char* path, int openFlags, bool exclusive);
+// The lock goes with close(). `locked`, when given, receives the status of the locked file.
+int openLocked(const char* path, int openFlags, bool exclusive, struct stat* locked = nullptr);
 
 // As openLocked, but gives up at once with errno EWOULDBLOCK when another process holds it.
 int tryOpenLocked(const char* path, int openFlags, bool exclusive);

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (q.label.length > IOU_LABEL_MAX) std::abort();
             int fd = openLocked(path.c_str(), O_RDWR, true);
             if (fd < 0) std::abort();
-            QuoteInput in{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length};
+            QuoteInput in{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, QUOTE_LENGTH_UNKNOWN};
             mergeQuote(fd, path.c_str(), in);
             close(fd);
             if (wasValid && !isValid(path.c_str())) std::abort();

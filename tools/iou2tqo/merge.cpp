@@ -46,11 +46,14 @@ bool hasLabelEnd(const uint8_t* area, size_t size, int labelTextSize) {
 // a price offset beyond it cannot be right.
 constexpr uint32_t PREFIX_MAX = 16u << 20;
 
-ObjectFileStatus readHead(int fd, ObjectHead* out) {
-    // The length from the end position: cheaper than fstat, and it fails on pipes.
-    off_t end = lseek(fd, 0, SEEK_END);
-    if (end < 0) return OBJECT_TRUNCATED;
-    uint64_t length = uint64_t(end);
+ObjectFileStatus readHead(int fd, uint64_t knownLength, ObjectHead* out) {
+    uint64_t length = knownLength;
+    if (length == QUOTE_LENGTH_UNKNOWN) {
+        // The length from the end position: cheaper than fstat, and it fails on pipes.
+        off_t end = lseek(fd, 0, SEEK_END);
+        if (end < 0) return OBJECT_TRUNCATED;
+        length = uint64_t(end);
+    }
     size_t got = length < sizeof out->first ? size_t(length) : sizeof out->first;
     if (!readFullyAt(fd, out->first, got, 0)) return OBJECT_TRUNCATED;
     ObjectFileStatus status = decodeObjectHeader(out->first, got, length, &out->header);
@@ -185,7 +188,7 @@ MergeResult headFailure(int fd, ObjectFileStatus status) {
 
 MergeResult mergeQuote(int fd, const char* path, const QuoteInput& quote) {
     ObjectHead head;
-    ObjectFileStatus status = readHead(fd, &head);
+    ObjectFileStatus status = readHead(fd, quote.fileLength, &head);
     if (status != OBJECT_OK) return headFailure(fd, status);
     if (std::memcmp(head.header.versionText, OBJECT_VERSION_CURRENT, 5) > 0) return MERGE_UNSUPPORTED_VERSION;
 

@@ -5,6 +5,7 @@
 // crash at any moment leaves either the old file or the new one.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "objfile/trading_calendar.h"
 
@@ -19,12 +20,15 @@ enum MergeResult {
     MERGE_NO_MEMORY,
 };
 
+constexpr uint64_t QUOTE_LENGTH_UNKNOWN = UINT64_MAX;
+
 struct QuoteInput {
     CalendarPos pos;  // the trading day of the quote
     const char* price;
     size_t priceLength;
     const char* label;  // labelLength 0 = no label
     size_t labelLength;
+    uint64_t fileLength;  // of the locked file, from its opening; QUOTE_LENGTH_UNKNOWN: look it up
 };
 
 // `path` names the file behind `fd`; the rebuilt file is renamed over it.

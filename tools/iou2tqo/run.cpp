@@ -73,20 +73,25 @@ bool readIouFile(int fd, char** data, size_t* size, bool* tooLarge) {
 }
 
 // Opens an object file for the merge, exclusively locked; a pipe or terminal never blocks.
-int openObjectPath(const char* path) { return openLocked(path, O_RDWR | O_NOCTTY | O_NONBLOCK, true); }
+int openObjectPath(const char* path, uint64_t* length) {
+    struct stat st;
+    int fd = openLocked(path, O_RDWR | O_NOCTTY | O_NONBLOCK, true, &st);
+    if (fd >= 0) *length = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : QUOTE_LENGTH_UNKNOWN;
+    return fd;
+}
 
 // Opens the object file of a quote, exclusively locked: the upper-case name first, then the
 // name as it is spelt in the directory. `path` receives the path opened, or the upper-case
 // path when there is none.
-int openObjectFile(RunState* s, const char* key, char* path, size_t pathSize) {
+int openObjectFile(RunState* s, const char* key, char* path, size_t pathSize, uint64_t* length) {
     if (!joinObjectPath(s->options.objectDir, key, path, pathSize)) return -1;
-    int fd = openObjectPath(path);
+    int fd = openObjectPath(path, length);
     if (fd >= 0 || errno != ENOENT) return fd;
     char actual[OBJECT_FILE_NAME_SIZE];
     if (!findObjectFile(&s->objects, key, actual) || std::strcmp(actual, key) == 0) return -1;
     char other[PATH_MAX + OBJECT_FILE_NAME_SIZE];
     if (!joinObjectPath(s->options.objectDir, actual, other, sizeof other)) return -1;
-    fd = openObjectPath(other);
+    fd = openObjectPath(other, length);
     if (fd >= 0) std::snprintf(path, pathSize, "%s", other);
     return fd;
 }
@@ -103,7 +108,8 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     char key[OBJECT_FILE_NAME_SIZE];
     objectFileName(name, q.name.length, key);
     char path[PATH_MAX + OBJECT_FILE_NAME_SIZE];
-    int fd = openObjectFile(s, key, path, sizeof path);
+    uint64_t length = QUOTE_LENGTH_UNKNOWN;
+    int fd = openObjectFile(s, key, path, sizeof path, &length);
     if (fd < 0) {
         beepUnlessSilent(s);
         std::fprintf(out, "\r Error opening: %s\n", path);
@@ -121,7 +127,7 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     }
     if (s->flushEachLine) std::fflush(out);
 
-    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length};
+    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, length};
     MergeResult r = mergeQuote(fd, path, input);
     close(fd);
     switch (r) {
