@@ -9,30 +9,24 @@
 #include <vector>
 
 #include "module/host_block.h"
+#include "modulehost/module_host.h"
 
-struct BoxCall {
-    std::string title;
-    std::string lines[3];
-    std::string buttons[4];
-    int kind;
+using BoxCall = MessageBoxCall;
+
+struct DesktopHostLog : ModuleHostLog {
+    int desktopRepaints = 0;
 };
 
-struct DesktopHostLog {
-    std::vector<BoxCall> boxes;
-    std::deque<int> answers;  // button places to choose; the default button when empty
-    int beeps = 0, alerts = 0, desktopRepaints = 0;
-};
-
-class DesktopHostTest : public ::testing::Test {
+class DesktopHostTest : public ModuleHostTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string desktopHostPath() const { return root + "/c/TQ/TQ.DT"; }
-    std::vector<uint8_t> readDesktopFile() const;
-    void writeDesktopFile(const std::vector<uint8_t>& bytes) const;
-    bool desktopFileExists() const;
-    std::vector<std::string> programDirectoryNames() const;
+    std::string desktopHostPath() const { return cPath("TQ/TQ.DT"); }
+    std::vector<uint8_t> readDesktopFile() const { return readHostBytes(desktopHostPath()); }
+    void writeDesktopFile(const std::vector<uint8_t>& bytes) const { writeHostBytes(desktopHostPath(), bytes); }
+    bool desktopFileExists() const { return hostPathExists(desktopHostPath()); }
+    std::vector<std::string> programDirectoryNames() const { return hostDirectoryNames(cPath("TQ")); }
 
     // The window list, front to back.
     std::vector<WindowRecord*> windows() const;
@@ -43,8 +37,6 @@ protected:
     ObjectSet* addSet(const char* name, int singleObject = 0);
     Portfolio* addPortfolio(const char* name);
 
-    HostBlock* hb = nullptr;
-    std::string root;
     DesktopHostLog log;
 };
 

@@ -1,12 +1,9 @@
 #include "filestore/filestore_host.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "host/dos_files.h"
 #include "host/host_block_setup.h"
@@ -20,26 +17,6 @@ namespace {
 
 StoreLog* current = nullptr;
 
-const char* text(const char* s) { return s ? s : ""; }
-
-int recordMessageBox(const char* title, const char* l1, const char* l2, const char* l3, const char* b0,
-                     const char* b1, const char* b2, const char* b3, int) {
-    BoxCall call{text(title), {text(l1), text(l2), text(l3)}, {text(b0), text(b1), text(b2), text(b3)}, 3};
-    if (!current->answers.empty()) {
-        call.chosen = current->answers.front();
-        current->answers.pop_front();
-    } else {
-        call.chosen = -1;
-        for (char role : {'+', '|', '-'})
-            for (int i = 0; i < 4 && call.chosen < 0; i++)
-                if (!call.buttons[i].empty() && call.buttons[i][0] == role) call.chosen = i;
-        if (call.chosen < 0) call.chosen = 3;
-    }
-    current->boxes.push_back(call);
-    return call.chosen;
-}
-
-void recordBeep(void) { current->beeps++; }
 void recordProgressBegin(void) { current->progressBegins++; }
 void recordProgressEnd(void) { current->progressEnds++; }
 
@@ -55,24 +32,9 @@ int typeLine(int, int, int, int maxLength, int, int, char* buffer) {
 }  // namespace
 
 void FilestoreTest::SetUp() {
-    char pattern[] = "/tmp/tq-filestore-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    std::filesystem::create_directories(root + "/c/TQ/OBJ");
-    std::filesystem::create_directories(root + "/c/TQ/SETS");
-    dosResetFiles();
-    resetInputState();
-    ASSERT_TRUE(dosMapDrive(DOS_DRIVE_C, (root + "/c").c_str()));
-    ASSERT_EQ(dosChdir("C:\\TQ"), 0);
-    setAllocationFailure(0);
-    setenv("TQ_TODAY", "2024-06-28", 1);
-    hb = allocateHostBlock();
-    ASSERT_NE(hb, nullptr);
-    fillHostBlock(hb);
+    ASSERT_NO_FATAL_FAILURE(openHost({"filestore", {"TQ/OBJ", "TQ/SETS"}, false, "2024-06-28"}, &log));
     current = &log;
     HostServices& s = hb->services;
-    s.message_box = recordMessageBox;
-    s.beep = recordBeep;
     s.progress_begin = recordProgressBegin;
     s.progress_end = recordProgressEnd;
     s.edit_line = typeLine;
@@ -81,31 +43,8 @@ void FilestoreTest::SetUp() {
 }
 
 void FilestoreTest::TearDown() {
-    setAllocationFailure(0);
-    clearKeys();
-    hostFreeAllRecords();
-    hostFreeAllBlocks();
-    freeHostBlock(hb);
-    hb = nullptr;
+    closeHost();
     current = nullptr;
-    resetInputState();
-    dosResetFiles();
-    if (!root.empty()) std::filesystem::remove_all(root);
-}
-
-bool FilestoreTest::exists(const std::string& hostPath) {
-    struct stat st;
-    return ::stat(hostPath.c_str(), &st) == 0;
-}
-
-std::vector<uint8_t> FilestoreTest::readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void FilestoreTest::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 void FilestoreTest::writeObject(const std::string& hostPath, const ObjectFileData& data, const char* version) {

@@ -9,19 +9,12 @@
 #include <vector>
 
 #include "module/host_block.h"
+#include "modulehost/module_host.h"
 
-struct BoxCall {
-    std::string title;
-    std::string lines[3];
-    std::string buttons[4];
-    int chosen;
-};
+using BoxCall = MessageBoxCall;
 
-struct StoreLog {
-    std::vector<BoxCall> boxes;
-    std::deque<int> answers;         // places to choose; the default button when empty
+struct StoreLog : ModuleHostLog {
     std::deque<std::string> typing;  // what the line editor types, one text per call
-    int beeps = 0;
     int progressBegins = 0, progressEnds = 0;
 };
 
@@ -33,16 +26,16 @@ struct ObjectFileData {
     uint8_t precisionBits = 8;
 };
 
-class FilestoreTest : public ::testing::Test {
+class FilestoreTest : public ModuleHostTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The host path of a file below drive C:.
-    std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
-    static bool exists(const std::string& hostPath);
-    static std::vector<uint8_t> readBytes(const std::string& hostPath);
-    static void writeBytes(const std::string& hostPath, const std::vector<uint8_t>& bytes);
+    static bool exists(const std::string& hostPath) { return hostPathExists(hostPath); }
+    static std::vector<uint8_t> readBytes(const std::string& hostPath) { return readHostBytes(hostPath); }
+    static void writeBytes(const std::string& hostPath, const std::vector<uint8_t>& bytes) {
+        writeHostBytes(hostPath, bytes);
+    }
     // Writes a current-version object file; `version` other than "01.60" patches the header.
     static void writeObject(const std::string& hostPath, const ObjectFileData& data, const char* version = "01.60");
     // Reads an object file whole through the object file reader; false when it is not whole.
@@ -55,8 +48,6 @@ protected:
     // Boxes whose first line is `line1`.
     int boxesWith(const std::string& line1) const;
 
-    HostBlock* hb = nullptr;
-    std::string root;
     StoreLog log;
 };
 

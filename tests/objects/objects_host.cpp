@@ -1,37 +1,10 @@
 #include "objects/objects_host.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
-#include "host/dos_files.h"
-#include "host/host_block_setup.h"
 #include "host/input_services.h"
-#include "host/memory_services.h"
-#include "host/object_store.h"
-#include "host/screen_stubs.h"
-#include "host/window_list.h"
 
 namespace {
-
-ObjectsHostLog* current = nullptr;
-
-const char* text(const char* t) { return t ? t : ""; }
-
-int recordMessageBox(const char* title, const char* l1, const char* l2, const char* l3, const char* b0,
-                     const char* b1, const char* b2, const char* b3, int) {
-    const char* buttons[4] = {b0, b1, b2, b3};
-    MessageBoxCall call{text(title), {text(l1), text(l2), text(l3)}, {text(b0), text(b1), text(b2), text(b3)}, 0};
-    call.chosen = defaultMessageButton(buttons);
-    if (!current->answers.empty()) {
-        call.chosen = current->answers.front();
-        current->answers.pop_front();
-    }
-    current->boxes.push_back(call);
-    return call.chosen;
-}
-
-void countBeep(void) { current->beeps++; }
 
 // A button is chosen by one of its keys, when that key is waiting.
 int keyButtonHit(int, int, int, int, const char*, int, int key1, int key2, int key3) {
@@ -77,23 +50,8 @@ int keyNumberEdit(int, int, int, int, int, int minimum, int maximum, int* value,
 }  // namespace
 
 void ObjectsHostTest::SetUp() {
-    char pattern[] = "/tmp/tq-objects-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    std::filesystem::create_directories(root + "/c/TQ/OBJ");
-    dosResetFiles();
-    ASSERT_TRUE(dosMapDrive(DOS_DRIVE_C, (root + "/c").c_str()));
-    ASSERT_EQ(dosChdir("C:\\TQ"), 0);
-    setAllocationFailure(0);
-    hb = allocateHostBlock();
-    ASSERT_NE(hb, nullptr);
-    fillHostBlock(hb);
-    resetInputState();
-    clearKeys();
-    current = &log;
+    ASSERT_NO_FATAL_FAILURE(openHost({"objects", {"TQ/OBJ"}}, &log));
     s = &hb->services;
-    s->message_box = recordMessageBox;
-    s->beep = countBeep;
     s->button_hit = keyButtonHit;
     s->edit_line = keyEditLine;
     s->number_edit = keyNumberEdit;
@@ -108,22 +66,7 @@ void ObjectsHostTest::SetUp() {
     setConfigDefaultObject(hb->config, defaults);
 }
 
-void ObjectsHostTest::TearDown() {
-    setAllocationFailure(0);
-    if (hb) {
-        clearKeys();
-        resetInputState();
-        hostFreeAllWindows();
-        hostFreeAllRecords();
-        hostFreeAllBlocks();
-        freeHostBlock(hb);
-    }
-    hb = nullptr;
-    current = nullptr;
-    dosResetFiles();
-    unsetenv("TQ_TODAY");
-    if (!root.empty()) std::filesystem::remove_all(root);
-}
+void ObjectsHostTest::TearDown() { closeHost(); }
 
 void ObjectsHostTest::type(const std::string& t) {
     for (char c : t) ASSERT_TRUE(pushKey(uint8_t(c)));

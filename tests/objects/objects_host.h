@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "module/host_block.h"
+#include "modulehost/module_host.h"
 
-struct MessageBoxCall {
-    std::string title;
-    std::string lines[3];
-    std::string buttons[4];
-    int chosen;
-};
+using ObjectsHostLog = ModuleHostLog;
 
-struct ObjectsHostLog {
-    std::vector<MessageBoxCall> boxes;
-    std::deque<int> answers;  // button places to choose; the default button when empty
-    int beeps = 0;
-};
-
-class ObjectsHostTest : public ::testing::Test {
+class ObjectsHostTest : public ModuleHostTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -39,8 +29,6 @@ protected:
     // The names of the set's elements in their order, joined by blanks.
     static std::string elementNames(const ObjectSet* set);
 
-    HostBlock* hb = nullptr;
     HostServices* s = nullptr;
-    std::string root;
     ObjectsHostLog log;
 };

@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "module/host_block.h"
+#include "modulehost/module_host.h"
 
-struct MessageBoxCall {
-    std::string title;
-    std::string lines[3];
-    std::string buttons[4];
-};
-
-struct StartupHostLog {
-    std::vector<MessageBoxCall> boxes;
-    std::deque<int> answers;  // button places to choose; the default button when empty
+struct StartupHostLog : ModuleHostLog {
     std::vector<std::string> drivers;
     std::vector<std::string> texts;  // texts drawn
     int channelSelections = 0;
@@ -30,24 +23,21 @@ struct StartupHostLog {
     int hideCount = 0;  // hide_mouse(1) less hide_mouse(0)
 };
 
-class StartupHostTest : public ::testing::Test {
+class StartupHostTest : public ModuleHostTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The host path of a file below the data root (C:) or of drive D:.
-    std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
+    // The host path of a file on drive D:.
     std::string dPath(const std::string& relative) const { return root + "/d/" + relative; }
-    static std::vector<uint8_t> readFile(const std::string& path);
-    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
-    static bool exists(const std::string& path);
+    static std::vector<uint8_t> readFile(const std::string& path) { return readHostBytes(path); }
+    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) { writeHostBytes(path, bytes); }
+    static bool exists(const std::string& path) { return hostPathExists(path); }
     // The names in a host directory, sorted.
-    static std::vector<std::string> listDirectory(const std::string& path);
+    static std::vector<std::string> listDirectory(const std::string& path) { return hostDirectoryNames(path); }
     // Frees what start-up obtained from the host (overlay buffer, the module's buffers).
     void freeStartupMemory();
 
-    HostBlock* hb = nullptr;
-    std::string root;
     StartupHostLog log;
 };
 
