@@ -4,11 +4,9 @@
 // windows show the host's plain message, and Exit goes straight on to saving the desktop.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
 namespace {
@@ -187,13 +186,10 @@ struct Session {
 class DesktopSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tqdesktop-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = makeTempRoot("tqdesktop");
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root + "/c/TQ");
-        fs::create_directories(root + "/modules");
-        for (const char* library : {TQ_STARTUP_LIBRARY, TQ_OBJECTS_LIBRARY, TQ_DESKTOP_LIBRARY})
-            fs::create_symlink(library, root + "/modules/" + fs::path(library).filename().string());
+        ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_OBJECTS_LIBRARY, TQ_DESKTOP_LIBRARY}));
         // A current configuration whose temporary directory is the program directory: the
         // start is quiet.
         std::vector<uint8_t> record = factoryRecord("C:\\TQ");
@@ -221,20 +217,16 @@ protected:
     std::vector<uint8_t> desktopFile() const { return readFile(desktopPath()); }
     std::vector<DtWindow> desktopWindows() const { return windowsOf(desktopFile()); }
 
-    // Runs tq headless with this script; `environment` goes before the command.
+    // Runs tq headless with this script; `environment` ("NAME=VALUE ...") is added to the run's.
     Session run(const Script& script, const std::string& environment = "") {
-        {
-            std::ofstream out(root + "/script.txt");
-            for (const std::string& line : script) out << line << "\n";
-        }
-        std::string command = environment + " '" + TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + root +
-                              "/modules' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >'" + root +
-                              "/output.txt' 2>&1";
-        int status = std::system(command.c_str());
-        Session r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-        std::ifstream log(root + "/log.jsonl");
-        for (std::string line; std::getline(log, line);) r.log.push_back(line);
-        return r;
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = root + "/modules";
+        spec.environment = settingsOf(environment);
+        spec.script = scriptOf(script);
+        SessionResult result = runSession(spec);
+        return {result.status, result.log};
     }
 
     static std::vector<std::string> eventsOf(const Session& r, const std::vector<std::string>& kinds) {

@@ -1,21 +1,19 @@
 #include "session_fixture.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "objfile/set_file.h"
+#include "sessionrun/session_run.h"
 
 namespace fs = std::filesystem;
 
 void EditorSession::SetUp() {
-    char pattern[] = "/tmp/tqeditor-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = makeTempRoot("tqeditor");
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root + "/c/TQ");
 }
 
@@ -23,16 +21,16 @@ void EditorSession::TearDown() { fs::remove_all(root); }
 
 SessionRun EditorSession::run(const std::string& script, const std::string& today) {
     SessionRun r;
-    std::ofstream(root + "/script.txt") << script;
+    SessionRunSpec spec;
+    spec.program = TQ_PROGRAM;
+    spec.root = root;
+    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
     // The screen, the sound and the date of every run are fixed here.
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=" + today + " '" +
-                          TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + TQ_MODULE_DIRECTORY +
-                          "' --script '" + root + "/script.txt' --log '" + root + "/log.txt' >'" + root +
-                          "/out.txt' 2>&1";
-    int status = std::system(command.c_str());
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(root + "/log.txt");
-    for (std::string line; std::getline(in, line);)
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", today}};
+    spec.script = script;
+    SessionResult result = runSession(spec);
+    r.status = result.status;
+    for (const std::string& line : result.log)
         if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
     SavedObject abc = saved("ABC");
     r.saved = abc.read;
@@ -76,11 +74,7 @@ SavedObject EditorSession::saved(const std::string& name) const {
     return o;
 }
 
-int countOf(const SessionRun& r, const std::string& part) {
-    int n = 0;
-    for (const std::string& l : r.log) n += l.find(part) != std::string::npos;
-    return n;
-}
+int countOf(const SessionRun& r, const std::string& part) { return int(linesWith(r.log, part).size()); }
 
 std::vector<std::string> from(const SessionRun& r, const std::string& part) {
     for (size_t i = 0; i < r.log.size(); i++)

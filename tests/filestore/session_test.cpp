@@ -5,9 +5,7 @@
 // one row per loaded day, and the desktop file keeps the date of its cursor row.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
 #include "objfile/trading_calendar.h"
+#include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
 namespace {
@@ -184,14 +183,11 @@ struct Session {
 class FileStoreSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tqfilestore-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = makeTempRoot("tqfilestore");
+        ASSERT_FALSE(root.empty());
         fs::create_directories(cPath("TQ"));
-        fs::create_directories(root + "/modules");
-        for (const char* library : {TQ_STARTUP_LIBRARY, TQ_FILESTORE_LIBRARY, TQ_OBJECTS_LIBRARY, TQ_DESKTOP_LIBRARY,
-                                    TQ_EDITOR_LIBRARY})
-            fs::create_symlink(library, root + "/modules/" + fs::path(library).filename().string());
+        ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_FILESTORE_LIBRARY, TQ_OBJECTS_LIBRARY,
+                                                            TQ_DESKTOP_LIBRARY, TQ_EDITOR_LIBRARY}));
         // The factory configuration (the dialog opens on sets), with the program directory as
         // the temporary directory so that the start is quiet.
         config = factoryRecord("C:\\TQ");
@@ -218,18 +214,15 @@ protected:
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
     Session run(const Script& script) {
-        {
-            std::ofstream out(root + "/script.txt");
-            for (const std::string& line : script) out << line << "\n";
-        }
-        std::string commandLine = std::string("'") + TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + root +
-                                  "/modules' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >'" + root +
-                                  "/output.txt' 2>&1";
-        int status = std::system(commandLine.c_str());
-        Session r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-        std::ifstream log(root + "/log.jsonl");
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = root + "/modules";
+        spec.script = scriptOf(script);
+        SessionResult result = runSession(spec);
+        Session r{result.status, {}};
         bool started = false;
-        for (std::string line; std::getline(log, line);) {
+        for (const std::string& line : result.log) {
             // Left out: the screenshots and the desktop's own save at Exit.
             if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
             started = started || line == command(58);

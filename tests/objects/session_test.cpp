@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
+#include "sessionrun/session_run.h"
 
 namespace {
 
@@ -38,23 +38,24 @@ const std::string EXIT_SAVING = "key Alt+F4\nkey y\nkey y\nkey y\nkey y\n";
 class ObjectsSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tq-objsess-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = makeTempRoot("tq-objsess");
+        ASSERT_FALSE(root.empty());
     }
-    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0); }
+    void TearDown() override { ASSERT_TRUE(removeTempRoot(root)); }
 
     // Runs tq on the script; the event log's lines without the module lines and without the
     // desktop's own save at Exit (command 64), which is not this module's business.
     std::vector<std::string> run(const std::string& script) {
-        std::ofstream(root + "/script.txt") << FIRST_START << script;
-        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=2024-03-15 '") +
-                              TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + TQ_MODULE_DIR +
-                              "' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(root + "/log.jsonl");
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = TQ_MODULE_DIR;
+        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+        spec.script = FIRST_START + script;
+        SessionResult result = runSession(spec);
+        EXPECT_EQ(result.status, 0);
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);)
+        for (const std::string& l : result.log)
             if (l.rfind("{\"event\":\"module\"", 0) != 0 && l != "{\"event\":\"command\",\"code\":64}")
                 lines.push_back(l);
         EXPECT_FALSE(lines.empty());

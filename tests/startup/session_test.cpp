@@ -3,10 +3,8 @@
 // Each run gets its own module directory holding only the start-up module, so that the
 // commands of the menu reach no other module and the host only logs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
 namespace {
@@ -115,12 +114,10 @@ struct Session {
 class StartupSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tqstartup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = makeTempRoot("tqstartup");
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root + "/c/TQ");
-        fs::create_directories(root + "/modules");
-        fs::create_symlink(TQ_STARTUP_LIBRARY, root + "/modules/" + fs::path(TQ_STARTUP_LIBRARY).filename().string());
+        ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY}));
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -145,20 +142,13 @@ protected:
 
     // Runs tq headless on drive C: with this script (one command a line).
     Session run(const std::vector<std::string>& script) {
-        {
-            std::ofstream out(root + "/script.txt");
-            for (const std::string& line : script) out << line << "\n";
-        }
-        std::string command = std::string("'") + TQ_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + root +
-                              "/modules' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >'" + root +
-                              "/output.txt' 2>&1";
-        int status = std::system(command.c_str());
-        Session r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
-        std::ifstream log(root + "/log.jsonl");
-        for (std::string line; std::getline(log, line);) r.log.push_back(line);
-        std::ifstream output(root + "/output.txt");
-        r.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
-        return r;
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = root + "/modules";
+        spec.script = scriptOf(script);
+        SessionResult result = runSession(spec);
+        return {result.status, result.log, result.output};
     }
 
     static std::vector<std::string> eventsOf(const Session& r, const std::vector<std::string>& kinds) {

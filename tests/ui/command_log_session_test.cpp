@@ -3,31 +3,27 @@
 // appear once in the event log.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "sessionrun/session_run.h"
 
 namespace {
 
 std::vector<std::string> commandsOfRun(const std::string& script) {
-    char pattern[] = "/tmp/tqcmdlog-XXXXXX";
-    if (!mkdtemp(pattern)) return {};
-    std::string root = pattern;
-    std::ofstream(root + "/script.txt") << script;
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TQ_FONT=builtin TQ_TODAY=2024-03-15 '") +
-                          TQ_UI_PROGRAM + "' --headless --root '" + root + "/c' --modules '" + TQ_UI_REAL_MODULE_DIR +
-                          "' --script '" + root + "/script.txt' --log '" + root + "/log.jsonl' >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SessionRunSpec spec;
+    spec.root = makeTempRoot("tqcmdlog");
+    if (spec.root.empty()) return {};
+    spec.program = TQ_UI_PROGRAM;
+    spec.moduleDirectory = TQ_UI_REAL_MODULE_DIR;
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+    spec.script = script;
+    SessionResult run = runSession(spec);
+    EXPECT_TRUE(run.status == 0);
     std::vector<std::string> commands;
-    std::ifstream in(root + "/log.jsonl");
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("{\"event\":\"command\"", 0) == 0) commands.push_back(l.substr(l.find("\"code\":") + 7, l.size() - l.find("\"code\":") - 8));
-    EXPECT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
+    for (const std::string& l : linesStartingWith(run.log, "{\"event\":\"command\""))
+        commands.push_back(l.substr(l.find("\"code\":") + 7, l.size() - l.find("\"code\":") - 8));
+    EXPECT_TRUE(removeTempRoot(spec.root));
     return commands;
 }
 

@@ -1,22 +1,17 @@
 #include "ui_fixture.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "host/host_app.h"
 #include "host/host_block_setup.h"
 #include "host/seams.h"
 #include "host/window_list.h"
 #include "host/ui/ui_session.h"
+#include "sessionrun/session_run.h"
 
 void UiTest::SetUp() {
-    char pattern[] = "/tmp/tqui-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = makeTempRoot("tqui");
+    ASSERT_FALSE(root.empty());
     HostSettings settings;
     settings.root = root + "/c";
     ASSERT_TRUE(prepareDrives(settings));
@@ -42,31 +37,23 @@ void UiTest::TearDown() {
     if (started) uiClose(0);
     shutdownHost(&run);
     takeDesktopRepaint();
-    ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
+    ASSERT_TRUE(removeTempRoot(root));
 }
 
-std::vector<std::string> UiTest::logLines() const {
-    std::ifstream in(root + "/log.jsonl");
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
+std::vector<std::string> UiTest::logLines() const { return fileLines(root + "/log.jsonl"); }
 
 std::vector<std::string> UiTest::events(const std::string& kind) const {
-    std::vector<std::string> out;
-    for (const std::string& l : logLines())
-        if (l.rfind("{\"event\":\"" + kind + "\"", 0) == 0) out.push_back(l);
-    return out;
+    return linesStartingWith(logLines(), "{\"event\":\"" + kind + "\"");
 }
 
-ProgramRun runProgram(const std::string& root, const std::string& script, const std::string& extra) {
-    std::ofstream(root + "/session.txt") << script;
-    std::string command = std::string("SDL_VIDEODRIVER=dummy TQ_FONT=builtin '") + TQ_UI_PROGRAM + "' --headless --root '" +
-                          root + "/c' --modules '" + TQ_UI_TEST_MODULE_DIR + "' --script '" + root +
-                          "/session.txt' --log '" + root + "/session.jsonl' " + extra + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    std::ifstream in(root + "/session.jsonl");
-    std::stringstream text;
-    text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+ProgramRun runProgram(const std::string& root, const std::string& script, const std::vector<std::string>& extra) {
+    SessionRunSpec spec;
+    spec.program = TQ_UI_PROGRAM;
+    spec.root = root;
+    spec.moduleDirectory = TQ_UI_TEST_MODULE_DIR;
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"TQ_FONT", "builtin"}};
+    spec.arguments = extra;
+    spec.script = script;
+    SessionResult run = runSession(spec);
+    return {run.status, run.logText};
 }

@@ -35,4 +35,6 @@ struct ProgramRun {
     int status;
     std::string log;
 };
-ProgramRun runProgram(const std::string& root, const std::string& script, const std::string& extra = "");
+// Runs tq headless on ROOT/c with the test modules and this script; `extra` goes after the
+// usual arguments.
+ProgramRun runProgram(const std::string& root, const std::string& script, const std::vector<std::string>& extra = {});
