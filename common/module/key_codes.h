@@ -18,6 +18,8 @@ constexpr int KEY_DOWN = 256 + 80;
 constexpr int KEY_PAGE_DOWN = 256 + 81;
 constexpr int KEY_INS = 256 + 82;
 constexpr int KEY_DEL = 256 + 83;
+constexpr int KEY_CTRL_LEFT = 256 + 115;
+constexpr int KEY_CTRL_RIGHT = 256 + 116;
 
 // F1 to F10 are 315 to 324; F11 and F12 come after the shifted ones.
 constexpr int KEY_F1 = 256 + 59;
@@ -34,6 +36,9 @@ constexpr int altKey(char letter) {
     if (letter < 'A' || letter > 'Z') return 0;
     return 256 + LETTER_SCAN_CODES[letter - 'A'];
 }
+// Alt and a digit: Alt+1 is 376 ... Alt+9 384, Alt+0 385.
+constexpr int altDigitKey(int digit) { return digit == 0 ? 256 + 0x81 : 256 + 0x77 + digit; }
+
 // True for the key code of Alt and a letter.
 constexpr bool isAltLetterKey(int key) {
     for (char c = 'A'; c <= 'Z'; c++)
@@ -44,4 +49,5 @@ constexpr bool isAltLetterKey(int key) {
 static_assert(altKey('O') == 280 && altKey('C') == 302 && altKey('n') == 305);
 static_assert(keyF(10) == 324 && keyF(11) == 389 && keyF(12) == 390);
 static_assert(keyShiftF(12) == 392 && keyCtrlF(12) == 394 && keyCtrlF(10) == 359 && keyAltF(4) == 363);
+static_assert(altDigitKey(1) == 376 && altDigitKey(0) == 385);
 static_assert(KEY_PAGE_UP == 329 && KEY_PAGE_DOWN == 337 && KEY_DEL == 339);

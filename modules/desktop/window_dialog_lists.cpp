@@ -5,13 +5,14 @@
 #include "desktop/desktop_messages.h"
 #include "desktop/window_create.h"
 #include "desktop/window_dialog.h"
+#include "module/key_codes.h"
 
 const DialogKind DIALOG_KINDS[DIALOG_KIND_COUNT] = {
-    {"&Editor", WINDOW_EDITOR, 256 + 0x12, true, false},
-    {"&Graph", WINDOW_GRAPH, 256 + 0x22, true, false},
-    {"&Teletext", WINDOW_TELETEXT, 256 + 0x14, false, false},
-    {"&Log viewer", WINDOW_LOG, 256 + 0x26, false, false},
-    {"&Portfolio", WINDOW_PORTFOLIO, 256 + 0x19, false, true},
+    {"&Editor", WINDOW_EDITOR, altKey('E'), true, false},
+    {"&Graph", WINDOW_GRAPH, altKey('G'), true, false},
+    {"&Teletext", WINDOW_TELETEXT, altKey('T'), false, false},
+    {"&Log viewer", WINDOW_LOG, altKey('L'), false, false},
+    {"&Portfolio", WINDOW_PORTFOLIO, altKey('P'), false, true},
 };
 
 namespace {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int KEY_CTRL_LEFT = 256 + 115;
-constexpr int KEY_CTRL_RIGHT = 256 + 116;
 
 bool vertical(Direction d) { return d == MOVE_UP || d == MOVE_DOWN; }
 
