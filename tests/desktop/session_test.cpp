@@ -230,11 +230,7 @@ protected:
     }
 
     static std::vector<std::string> eventsOf(const Session& r, const std::vector<std::string>& kinds) {
-        std::vector<std::string> out;
-        for (const std::string& line : r.log)
-            for (const std::string& k : kinds)
-                if (line.rfind("{\"event\":\"" + k + "\"", 0) == 0) out.push_back(line);
-        return out;
+        return eventsOfKinds(r.log, kinds);
     }
 
     // The desktop file of a first start: the trashcan alone.

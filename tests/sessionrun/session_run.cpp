@@ -150,3 +150,11 @@ std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines
         if (l.rfind(start, 0) == 0) out.push_back(l);
     return out;
 }
+
+std::vector<std::string> eventsOfKinds(const std::vector<std::string>& lines, const std::vector<std::string>& kinds) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        for (const std::string& k : kinds)
+            if (line.rfind("{\"event\":\"" + k + "\"", 0) == 0) out.push_back(line);
+    return out;
+}

@@ -47,3 +47,5 @@ std::string fileText(const std::string& path);
 // The lines that hold `part` anywhere, and those that start with it.
 std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part);
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, const std::string& start);
+// The log lines of the given event kinds, in log order.
+std::vector<std::string> eventsOfKinds(const std::vector<std::string>& lines, const std::vector<std::string>& kinds);

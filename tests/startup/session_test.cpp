@@ -152,11 +152,7 @@ protected:
     }
 
     static std::vector<std::string> eventsOf(const Session& r, const std::vector<std::string>& kinds) {
-        std::vector<std::string> out;
-        for (const std::string& line : r.log)
-            for (const std::string& k : kinds)
-                if (line.rfind("{\"event\":\"" + k + "\"", 0) == 0) out.push_back(line);
-        return out;
+        return eventsOfKinds(r.log, kinds);
     }
     static std::vector<std::string> boxes(const Session& r) { return eventsOf(r, {"message_box"}); }
     static std::string firstEvent(const Session& r) { return r.log.empty() ? "" : r.log.front(); }
