@@ -1,10 +1,12 @@
 // The editor's repaint of a full-screen window on a set of 20 objects over 5,000 rows, and
 // a cursor move of one row, each against drawing the same number of characters with
-// draw_text alone on the same screen.
+// draw_text alone on the same screen, and against drawing the very texts that the editor
+// drew (the same strings at the same places, alignments and colours) with draw_text alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor/editor_call.h"
@@ -24,8 +26,18 @@ constexpr int OBJECTS = 20, ROWS = 5000;
 Screen* screen = nullptr;
 long charsDrawn = 0;
 
+// The texts of one paint, kept while `recording` is set.
+struct DrawnText {
+    int x, y;
+    uint8_t color, align;
+    std::string text;
+};
+bool recording = false;
+std::vector<DrawnText> drawnTexts;
+
 void drawText(int x, int y, const char* t) {
     charsDrawn += long(std::strlen(t));
+    if (recording) drawnTexts.push_back({x, y, screen->color, screen->text_align, t});
     screen_draw_text(screen, x, y, t);
 }
 void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
@@ -199,10 +211,48 @@ void BM_CursorDownText(benchmark::State& state) {
     state.counters["chars"] = double(chars);
 }
 
+// The texts of one paint of the editor, drawn again with draw_text alone.
+void sameTexts(benchmark::State& state, const std::vector<DrawnText>& texts) {
+    long chars = 0;
+    for (const DrawnText& t : texts) chars += long(t.text.size());
+    for (auto _ : state)
+        for (const DrawnText& t : texts) {
+            screen_set_color(screen, t.color);
+            screen_set_text_align(screen, t.align);
+            screen_draw_text(screen, t.x, t.y, t.text.c_str());
+        }
+    state.counters["chars"] = double(chars);
+}
+
+void BM_RepaintSameTexts(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    drawnTexts.clear();
+    recording = true;
+    paintMarked(f.call, false);
+    recording = false;
+    sameTexts(state, drawnTexts);
+}
+
+void BM_CursorDownSameTexts(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    paintMarked(f.call, false);
+    f.view.cursorRow = 1;
+    drawnTexts.clear();
+    recording = true;
+    tableKey(f.call, KEY_DOWN);
+    paintMarked(f.call, false);
+    recording = false;
+    sameTexts(state, drawnTexts);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CursorDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CursorDownText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintSameTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorDownSameTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
