@@ -207,4 +207,6 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+    // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
+    SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
 };
