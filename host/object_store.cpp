@@ -40,13 +40,15 @@ struct ListIndex {
     std::unordered_map<std::string, T*> byName;
     T* head = nullptr;
     T* tail = nullptr;
+    size_t duplicates = 0;  // records behind an earlier one of the same name
 
     void rebuild(T* first) {
         byName.clear();
         head = first;
         tail = nullptr;
+        duplicates = 0;
         for (T* r = first; r; r = r->next) {
-            byName.emplace(nameKey(r->name), r);
+            if (!byName.emplace(nameKey(r->name), r).second) duplicates++;
             tail = r;
         }
     }
@@ -61,7 +63,7 @@ struct ListIndex {
         else *first = record;
         head = *first;
         tail = record;
-        byName.emplace(nameKey(record->name), record);
+        if (!byName.emplace(nameKey(record->name), record).second) duplicates++;
     }
     // Takes `record` out of the list; false when it is not in it.
     bool unlink(T** first, T* record) {
@@ -81,9 +83,10 @@ struct ListIndex {
             }
             byName.erase(at);
             // A later record of the same name takes its place.
-            for (T* r = record->next; r; r = r->next)
+            for (T* r = duplicates ? record->next : nullptr; r; r = r->next)
                 if (sameName(r->name, record->name)) {
                     byName.emplace(nameKey(r->name), r);
+                    duplicates--;
                     break;
                 }
             return true;
