@@ -1,0 +1,3 @@
+#include "rtpplog/log_dialog.h"
+
+void runLogOptionsDialog(HostBlock*) {}
