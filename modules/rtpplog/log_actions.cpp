@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "module/command_codes.h"
+#include "module/service_args.h"
 #include "rtpplog/log_menu.h"
 #include "rtpplog/log_paint.h"
 #include "rtpplog/log_texts.h"
 
 namespace {
 
-constexpr int BOX_QUESTION = 2, BOX_FAILURE = 3;
 constexpr int DELETE_PLACE = 3;
 constexpr int RECORDS_PER_READ = 256;
 constexpr char LINE_END[] = "\r\n";
@@ -58,7 +58,7 @@ bool copyLogToClipboard(LogCall& c) {
     char* text = size <= UINT32_MAX ? static_cast<char*>(s.alloc_far(uint32_t(size), 0)) : nullptr;
     if (!text) {
         s.message_box(TITLE_ERROR, TEXT_NO_CLIPBOARD_MEMORY_1, TEXT_NO_CLIPBOARD_MEMORY_2, "", "", "", "", BUTTON_OK,
-                      BOX_FAILURE);
+                      BOX_MESSAGE);
         return false;
     }
     size_t used = 0;

@@ -1,5 +1,7 @@
 #include "rtpplog/log_line.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -41,34 +43,34 @@ constexpr char PRICE_CHANGE_TEXT[] = "Warning: price of %s is %s %s, %s -> %s %s
 constexpr char PAGE_WARNING_TEXT[] = "Warning: %s %s on %s page %s";
 
 const LogMessage MESSAGES[] = {
-    {E, 0, "Error: unable to open %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 1, "Error: invalid TQO file %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 2, "Error: incompatible TQO file %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 3, "Error: price error in %s, %s", {1, 2}, 2, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 4, "Error: object in memory out of space, %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 5, "Error: unable to open %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 6, "Error: invalid Teletext definition file %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 7, "Error: incompatible Teletext definition file %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 8, "Error: timeout on %s page %s retry #%s", {1, 2, 3}, 3, LOG_COLOR_RED, MESSAGE_RETRY, nullptr},
-    {E, 9, "Error: wrong channel on request to %s page %s", {1, 2}, 2, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 10, "Error: internal refresh table overflow, please contact Kelvarin", {}, 0, LOG_COLOR_RED, MESSAGE_PLAIN,
+    {E, 0, "Error: unable to open %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 1, "Error: invalid TQO file %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 2, "Error: incompatible TQO file %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 3, "Error: price error in %s, %s", {1, 2}, 2, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 4, "Error: object in memory out of space, %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 5, "Error: unable to open %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 6, "Error: invalid Teletext definition file %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 7, "Error: incompatible Teletext definition file %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 8, "Error: timeout on %s page %s retry #%s", {1, 2, 3}, 3, COLOR_RED, MESSAGE_RETRY, nullptr},
+    {E, 9, "Error: wrong channel on request to %s page %s", {1, 2}, 2, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 10, "Error: internal refresh table overflow, please contact Kelvarin", {}, 0, COLOR_RED, MESSAGE_PLAIN,
      nullptr},
-    {E, 11, "Error: unable to create temporary file %s", {1}, 1, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 12, "Error: subpage seek timeout on %s page %s", {1, 2}, 2, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
-    {E, 13, "Error: subpage %s out of range on %s page %s", {1, 2, 3}, 3, LOG_COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 11, "Error: unable to create temporary file %s", {1}, 1, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 12, "Error: subpage seek timeout on %s page %s", {1, 2}, 2, COLOR_RED, MESSAGE_PLAIN, nullptr},
+    {E, 13, "Error: subpage %s out of range on %s page %s", {1, 2, 3}, 3, COLOR_RED, MESSAGE_PLAIN, nullptr},
     {W, 0, "Warning: %-8s %s -> %s %s%%%s", {1, 3, 2, ARG_PERCENT, ARG_SIGN}, 5, LOG_COLOR_DEFAULT,
      MESSAGE_PRICE_CHANGE, nullptr},
     {W, 1, PRICE_CHANGE_TEXT, {1, ARG_PHRASE, 4, 3, 2, ARG_PERCENT, ARG_SIGN}, 7, LOG_COLOR_DEFAULT,
      MESSAGE_PRICE_CHANGE, "above"},
     {W, 2, PRICE_CHANGE_TEXT, {1, ARG_PHRASE, 4, 3, 2, ARG_PERCENT, ARG_SIGN}, 7, LOG_COLOR_DEFAULT,
      MESSAGE_PRICE_CHANGE, "below"},
-    {W, 3, PAGE_WARNING_TEXT, {ARG_PHRASE, 1, 2, 3}, 4, LOG_COLOR_CYAN, MESSAGE_PLAIN, "unresolved recognition string"},
-    {W, 4, PAGE_WARNING_TEXT, {ARG_PHRASE, 1, 2, 3}, 4, LOG_COLOR_CYAN, MESSAGE_PLAIN, "possible price misalignment of"},
+    {W, 3, PAGE_WARNING_TEXT, {ARG_PHRASE, 1, 2, 3}, 4, COLOR_CYAN, MESSAGE_PLAIN, "unresolved recognition string"},
+    {W, 4, PAGE_WARNING_TEXT, {ARG_PHRASE, 1, 2, 3}, 4, COLOR_CYAN, MESSAGE_PLAIN, "possible price misalignment of"},
     {I, 0, "RTPP session start Tesqua version %s, source: %s", {ARG_VERSION, 2}, 2, LOG_COLOR_DEFAULT, MESSAGE_PLAIN,
      nullptr},
     {I, 1, "Processing %s, %s", {2, 1}, 2, LOG_COLOR_DEFAULT, MESSAGE_PLAIN, nullptr},
     {I, 2, "RTPP session end (batch mode)", {}, 0, LOG_COLOR_DEFAULT, MESSAGE_PLAIN, nullptr},
-    {I, 10, "\"ex. dividend\" date label generated for object %s", {1}, 1, LOG_COLOR_BLUE, MESSAGE_PLAIN, nullptr},
+    {I, 10, "\"ex. dividend\" date label generated for object %s", {1}, 1, COLOR_BLUE, MESSAGE_PLAIN, nullptr},
     {I, 99, "Processing %-12s on %s page %s into %s, %s -> %s", {1, 2, 3, 4, 6, 5}, 6, LOG_COLOR_DEFAULT,
      MESSAGE_PLAIN, nullptr},
 };
@@ -155,7 +157,7 @@ PriceChange priceChange(const char* oldToken, const char* newToken, const LogLin
     if (percent > PRICE_MAX) percent = PRICE_MAX;  // a change from 0: the largest size, never a marker text
     f.formatPrice(percent, PRICE_BITS, PERCENT_DECIMALS, c.percent);
     c.sign = oldPrice > newPrice ? "-" : "+";
-    c.color = oldPrice > newPrice ? LOG_COLOR_LIGHT_RED : oldPrice < newPrice ? LOG_COLOR_GREEN : LOG_COLOR_DEFAULT;
+    c.color = oldPrice > newPrice ? COLOR_LIGHT_RED : oldPrice < newPrice ? COLOR_GREEN : LOG_COLOR_DEFAULT;
     return c;
 }
 

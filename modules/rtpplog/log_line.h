@@ -7,17 +7,13 @@
 
 #include "module/capture_log_record.h"
 #include "module/host_block.h"
+#include "module/service_args.h"
 
 constexpr int LOG_LINE_MAX = 140;          // characters of a display line at most
 constexpr size_t LOG_LINE_BUFFER_SIZE = 142;  // a line and its terminator always fit
 
-// Colours of the lines, numbers of the standard 16-colour palette.
-constexpr int LOG_COLOR_DEFAULT = 0;
-constexpr int LOG_COLOR_BLUE = 1;
-constexpr int LOG_COLOR_GREEN = 2;
-constexpr int LOG_COLOR_CYAN = 3;
-constexpr int LOG_COLOR_RED = 4;
-constexpr int LOG_COLOR_LIGHT_RED = 12;
+// Lines without a colour of their own.
+constexpr int LOG_COLOR_DEFAULT = COLOR_BLACK;
 
 // The host's formatting that the conversion uses.
 struct LogLineFormat {

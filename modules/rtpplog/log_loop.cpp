@@ -4,13 +4,13 @@
 
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/service_args.h"
 #include "rtpplog/log_actions.h"
 #include "rtpplog/log_menu.h"
 #include "rtpplog/log_paint.h"
 
 namespace {
 
-constexpr int BAR_VERTICAL = 1;
 constexpr int NO_KEY = -1;  // poll_key: the pass brought nothing
 
 bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
@@ -52,7 +52,7 @@ void handlePointer(LogCall& c) {
         return;
     }
     int column = shownColumn(v, g.columns);
-    if (s.scroll_bar_event(g.hbarLeft, g.hbarY, g.hbarRight, LOG_LINE_MAX, g.columns, &column, 0, nullptr)) {
+    if (s.scroll_bar_event(g.hbarLeft, g.hbarY, g.hbarRight, LOG_LINE_MAX, g.columns, &column, SCROLL_BAR_HORIZONTAL, nullptr)) {
         v.columnOffset = uint16_t(std::max(0, column));
         drawLogLines(c);
         drawLogFrame(c, true);
@@ -64,7 +64,7 @@ void handlePointer(LogCall& c) {
         return;
     }
     int top = int(shownTop(v, g.rows));
-    if (s.scroll_bar_event(g.vbarX, g.vbarTop, g.vbarBottom, int(viewRecordCount(v)), g.rows, &top, BAR_VERTICAL,
+    if (s.scroll_bar_event(g.vbarX, g.vbarTop, g.vbarBottom, int(viewRecordCount(v)), g.rows, &top, SCROLL_BAR_VERTICAL,
                            nullptr)) {
         setViewTop(&v, uint32_t(std::max(0, top)));
         drawLogLines(c);
@@ -79,7 +79,7 @@ void handleKey(LogCall& c, int key) {
         s.host_key();  // menu short-cuts and the host's own keys
         return;
     }
-    s.get_key(0);
+    s.get_key(KEY_TAKE);
     if (r == LOG_KEY_REFUSED)
         s.beep();
     else

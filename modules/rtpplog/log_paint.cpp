@@ -4,15 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "module/service_args.h"
 #include "rtpplog/log_texts.h"
 
 namespace {
 
-constexpr int COLOR_TEXT_BACK = 15;
-constexpr int COLOR_BAND = 7;
-constexpr int COLOR_INK = 0;
-constexpr int ALIGN_CENTRE = 0, ALIGN_LEFT = 1;
-constexpr int BAR_VERTICAL = 1, BAR_INACTIVE = 2;
+constexpr int COLOR_TEXT_BACK = COLOR_WHITE;
+constexpr int COLOR_BAND = COLOR_LIGHT_GRAY;
+constexpr int COLOR_INK = COLOR_BLACK;
 
 void clearText(LogCall& c) {
     const HostServices& s = *c.s;
@@ -56,6 +55,7 @@ void drawLogLines(LogCall& c) {
     LogView& v = *c.view;
     const LogLayout& g = c.layout;
     const WindowRect& r = c.window->rect;
+    s.hide_mouse(POINTER_HIDE);
     s.begin_draw(r.left + 1, g.clientTop, g.vbarX - 1, g.hbarY - 1, 0);
     clearText(c);
     std::vector<uint8_t> records;
@@ -89,15 +89,18 @@ void drawLogLines(LogCall& c) {
     s.set_color(COLOR_INK);
     if (viewRecordCount(v) == 0) drawCentred(c, TEXT_NO_MESSAGES);
     s.end_draw(0);
+    s.hide_mouse(POINTER_SHOW);
 }
 
 void drawLogNotice(LogCall& c, const char* text) {
     const HostServices& s = *c.s;
     const WindowRect& r = c.window->rect;
+    s.hide_mouse(POINTER_HIDE);
     s.begin_draw(r.left + 1, c.layout.clientTop, c.layout.vbarX - 1, c.layout.hbarY - 1, 0);
     clearText(c);
     drawCentred(c, text);
     s.end_draw(0);
+    s.hide_mouse(POINTER_SHOW);
 }
 
 void drawLogFrame(LogCall& c, bool active) {
@@ -106,6 +109,7 @@ void drawLogFrame(LogCall& c, bool active) {
     const LogLayout& g = c.layout;
     const WindowRect& r = c.window->rect;
     int bottom = g.hbarY + g.bottomBand - 1;
+    s.hide_mouse(POINTER_HIDE);
     s.set_fill_color(COLOR_BAND);
     s.fill_rectangle(r.left + 1, g.hbarY, g.hbarLeft - 1, bottom);
     uint32_t count = viewRecordCount(v);
@@ -121,9 +125,10 @@ void drawLogFrame(LogCall& c, bool active) {
         s.draw_text(g.positionLeft, g.hbarY + (g.bottomBand - c.hb->charHeight) / 2, text);
         s.end_draw(0);
     }
-    int greyed = active ? 0 : BAR_INACTIVE;
+    int greyed = active ? SCROLL_BAR_HORIZONTAL : SCROLL_BAR_HORIZONTAL | SCROLL_BAR_INACTIVE;
     s.draw_scroll_bar(g.hbarLeft, g.hbarY, g.hbarRight, LOG_LINE_MAX, g.columns, shownColumn(v, g.columns), greyed);
-    int vgreyed = (active && !(v.flags & LOG_LOCK_TO_LAST)) ? 0 : BAR_INACTIVE;
+    int vgreyed = (active && !(v.flags & LOG_LOCK_TO_LAST)) ? 0 : SCROLL_BAR_INACTIVE;
     s.draw_scroll_bar(g.vbarX, g.vbarTop, g.vbarBottom, int(count), g.rows, int(shownTop(v, g.rows)),
-                      BAR_VERTICAL | vgreyed);
+                      SCROLL_BAR_VERTICAL | vgreyed);
+    s.hide_mouse(POINTER_SHOW);
 }
