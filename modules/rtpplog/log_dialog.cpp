@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int WIDTH = 32, HEIGHT = 12;
+constexpr int WIDTH = 32, HEIGHT = 14;
 constexpr int GROUP_COLUMN = 2, GROUP_WIDTH = 27, GROUP_LINES = 6;
 constexpr int LEVEL_COLUMN = 4, LEVEL_ITEM_WIDTH = 16, LEVEL_COUNT = 4;
 constexpr int TRIM_COLUMN = 2, TRIM_ITEM_WIDTH = 21;
 constexpr int TRIM_FIELD_OFFSET = 3 + 8;  // the mark, then "Trim to "
 constexpr int KEEP_DIGITS = 4, KEEP_MAX = 9999;
-constexpr int LINE_GROUP = 0, LINE_LEVELS = 1, LINE_TRIM = 7, LINE_BUTTONS = 9;
+constexpr int LINE_GROUP = 2, LINE_LEVELS = 3, LINE_TRIM = 9, LINE_BUTTONS = 11;
 constexpr unsigned LEVEL_MASK = CAPTURE_LOG_LEVEL_ERRORS | CAPTURE_LOG_LEVEL_WARNINGS | CAPTURE_LOG_LEVEL_INFO |
                                 CAPTURE_LOG_LEVEL_DEBUG;
 enum { B_OK, B_CANCEL, BUTTON_COUNT };
@@ -61,20 +61,30 @@ void drawAll(LogDialog& d) {
     drawDialogButtons(d.hb, d.buttons, BUTTON_COUNT);
 }
 
+// The settings as the dialog shows them: a number of lines beyond the field shows as 9999.
 LogSettings settingsOf(const ConfigRecord& c) {
-    return {int(configLogLevels(c) & LEVEL_MASK), int(configTrimLogAtStart(c)), int(configLogKeepLines(c))};
+    int keep = configLogKeepLines(c);
+    return {int(configLogLevels(c) & LEVEL_MASK), int(configTrimLogAtStart(c)), keep > KEEP_MAX ? KEEP_MAX : keep};
 }
 
-// Stores the settings when one of them differs; true when something changed.
-bool storeSettings(HostBlock* hb, const LogSettings& v) {
+// Stores the settings that differ from those shown at the start; true when something changed.
+bool storeSettings(HostBlock* hb, const LogSettings& shown, const LogSettings& v) {
     ConfigRecord& c = hb->config;
-    LogSettings old = settingsOf(c);
-    if (old.levels == v.levels && old.trim == v.trim && old.keep == v.keep) return false;
-    setConfigLogLevels(c, uint8_t((configLogLevels(c) & ~LEVEL_MASK) | unsigned(v.levels)));
-    setConfigTrimLogAtStart(c, unsigned(v.trim));
-    setConfigLogKeepLines(c, uint16_t(v.keep));
-    hb->configChanged = 1;
-    return true;
+    bool changed = false;
+    if (v.levels != shown.levels) {
+        setConfigLogLevels(c, uint8_t((configLogLevels(c) & ~LEVEL_MASK) | unsigned(v.levels)));
+        changed = true;
+    }
+    if (v.trim != shown.trim) {
+        setConfigTrimLogAtStart(c, unsigned(v.trim));
+        changed = true;
+    }
+    if (v.keep != shown.keep) {
+        setConfigLogKeepLines(c, uint16_t(v.keep));
+        changed = true;
+    }
+    if (changed) hb->configChanged = 1;
+    return changed;
 }
 
 }  // namespace
@@ -82,8 +92,8 @@ bool storeSettings(HostBlock* hb, const LogSettings& v) {
 void runLogOptionsDialog(HostBlock* hb) {
     const HostServices& s = hb->services;
     uint8_t saved = beginDialogs(hb);
-    LogDialog d{hb, openDialog(hb, WIDTH, HEIGHT, TITLE_LOG_DIALOG), settingsOf(hb->config), {}};
-    if (d.v.keep > KEEP_MAX) d.v.keep = KEEP_MAX;
+    const LogSettings shown = settingsOf(hb->config);
+    LogDialog d{hb, openDialog(hb, WIDTH, HEIGHT, TITLE_LOG_DIALOG), shown, {}};
     int y = dialogLineY(d.box, LINE_BUTTONS);
     d.buttons[B_OK] = dialogButton(d.box, 4, y, 10, "&Ok", BUTTON_DEFAULT | BUTTON_ENTER);
     d.buttons[B_CANCEL] = dialogButton(d.box, 17, y, 10, "&Cancel", BUTTON_ESC);
@@ -116,5 +126,5 @@ void runLogOptionsDialog(HostBlock* hb) {
     }
     closeDialog(hb, d.box);
     endDialogs(hb, saved);
-    if (ok) storeSettings(hb, d.v);
+    if (ok) storeSettings(hb, shown, d.v);
 }

@@ -450,6 +450,19 @@ TEST_F(LogSession, TheDialogsSettingsAreStoredAndSavedToTheConfiguration) {
     }
 }
 
+// With the object file store, Exit asks to save options that were changed: Ok marks them only
+// when a setting differs.
+TEST_F(LogSession, OkMarksTheOptionsChangedOnlyWhenASettingDiffers) {
+    ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_FILESTORE_LIBRARY}));
+    Session same = run(LOG_DIALOG + Script{"key Enter"} + EXIT);
+    EXPECT_TRUE(events(same, "message_box").empty());
+    Session changed = run(LOG_DIALOG + Script{"click " + std::to_string(DEBUG_X) + " " + std::to_string(DEBUG_Y),
+                                              "key Alt+O"} + EXIT);
+    std::vector<std::string> boxes = events(changed, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Options changed."), std::string::npos) << boxes[0];
+}
+
 TEST_F(LogSession, CancelLeavesTheSettings) {
     Session r = run(LOG_DIALOG + Script{"click " + std::to_string(DEBUG_X) + " " + std::to_string(DEBUG_Y), "key Esc"} +
                     SAVE_OPTIONS + EXIT);
