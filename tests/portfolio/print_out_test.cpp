@@ -8,6 +8,7 @@
 #include "host/number_services.h"
 #include "portfolio/print_out.h"
 #include "portfolio/statistics.h"
+#include "portfolio/statistics_lines.h"
 #include "transactions_fixture.h"
 
 namespace {
@@ -66,6 +67,34 @@ TEST(PortfolioPrintOut, TotalsEndUnderTheirDashesAndItemsKeepFourDecimals) {
     EXPECT_NE(totals.find("1234.5000"), std::string::npos);
     EXPECT_EQ(pieces[1], std::string(79, '='));
     EXPECT_EQ(pieces[2], "\r\n\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PortfolioStatisticsBox, LinesOfThePortfolioAndOfTheFilterObject) {
+    TestPortfolio tp;
+    tp.add(EVENT_BUY, "AAA", 10, 10, 100);
+    tp.add(EVENT_SELL, "AAA", 2, 15, 30);
+    tp.add(EVENT_DIVIDEND, "AAA", 0, 0, 7.5L);
+    tp.add(EVENT_BUY, "BBB", 4, 5, 20);
+    tp.add(EVENT_STOCK_DIVIDEND, "BBB", 1, 0, 5);
+    std::vector<StatEntry> e = valued(tp, {"(none)", "AAA", "BBB"});
+    EXPECT_EQ(statisticsLines(e[0], "MINE", false, hostFormatReal),
+              (std::vector<std::string>{"Statistics of MINE portfolio:", "Value        Items",
+                                        "Total buy:        120.000    14.0000", "Total sell:        30.000     2.0000",
+                                        "Investment:        90.000    12.0000", "",
+                                        "Dividend:           7.500     0.0000", "Stk. dividend:      5.000     1.0000", "",
+                                        "Items in portfolio  : 13.0000", "", "Current market value: 123.500",
+                                        "Result              : 33.500"}));
+    std::vector<std::string> a = statisticsLines(e[1], "AAA", true, hostFormatReal);
+    ASSERT_EQ(a.size(), 14u);
+    EXPECT_EQ(a[0], "Statistics of AAA investment:");
+    EXPECT_EQ(a[2], "Total buy:         100.00    10.0000");
+    EXPECT_EQ(a[11], "Current market price: 12.00");
+    EXPECT_EQ(a[12], "Current market value: 96.00");
+    EXPECT_EQ(a[13], "Result              : 26.00");
 }
 
 }  // namespace
