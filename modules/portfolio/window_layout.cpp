@@ -10,6 +10,7 @@ PortfolioLayout computeLayout(const LayoutInput& in) {
     g.topLineY = g.clientTop + 4;
     g.filterLabelX = in.left + w;
     g.choiceX = in.left + 9 * w;
+    g.choiceButtonX = g.choiceX + FILTER_FIELD_CHARS * w + 6;  // just after the field's frame
     g.statsButtonX = in.left + STATS_BUTTON_COLUMN * w;
     g.currentPriceX = in.left + CURRENT_PRICE_COLUMN * w;
     g.ruleY = g.topLineY + h + 8;

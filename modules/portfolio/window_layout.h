@@ -15,6 +15,7 @@ struct PortfolioLayout {
     int topLineY;          // top of the fields of the top line
     int filterLabelX;      // "Filter:"
     int choiceX;           // the filter choice list's field
+    int choiceButtonX;     // its drop-down button, where the host's choice list has it
     int statsButtonX;      // the "!" button
     int currentPriceX;     // "Current price: ..."
     int ruleY;             // the line under the top line
