@@ -13,6 +13,8 @@ namespace {
 
 constexpr int BOX_CHARS = 45, BOX_LINES = 17, BOX_SPACINGS = 18;
 constexpr int TEXT_COLUMN = 3;
+constexpr int HEADING_INDENT = 18;  // "Items" ends over the items column
+constexpr size_t HEADING_LINE = 1;
 constexpr int BUTTON_CHARS = 8;
 
 }  // namespace
@@ -34,7 +36,8 @@ void showStatistics(PortfolioCall& c) {
     showDialog(hb, &box, FRAME_RAISED, "", true);
     s.hide_mouse(POINTER_HIDE);
     for (size_t i = 0; i < lines.size(); i++)
-        dialogText(hb, box, TEXT_COLUMN, box.top + int(i) * m.lineHeight, lines[i].c_str());
+        dialogText(hb, box, TEXT_COLUMN + (i == HEADING_LINE ? HEADING_INDENT : 0), box.top + int(i) * m.lineHeight,
+                   lines[i].c_str());
     s.hide_mouse(POINTER_SHOW);
     const DialogButton ok = dialogButton(box, (BOX_CHARS - BUTTON_CHARS) / 2, box.y2 - buttonHeight(hb) - m.lineHeight / 2,
                                          BUTTON_CHARS, BUTTON_OK, BUTTON_DEFAULT | BUTTON_ENTER | BUTTON_ESC);
