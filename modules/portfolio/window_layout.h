@@ -28,7 +28,9 @@ struct PortfolioLayout {
 
 constexpr int FILTER_FIELD_CHARS = 8;
 constexpr int LIST_CHARS = 67;
-constexpr int STATS_BUTTON_CHARS = 2;
+// The "!" button: the host adds 7 pixels to its width, so that one character gives about two
+// character cells, and the current price at 25 characters keeps a gap.
+constexpr int STATS_BUTTON_CHARS = 1;
 constexpr int STATS_BUTTON_COLUMN = 22;
 constexpr int CURRENT_PRICE_COLUMN = 25;
 

@@ -137,4 +137,13 @@ TEST_F(PortfolioSession, LatestPriceQuestionCancelledPrintsNothingAndTypedPrices
         << text;
 }
 
+TEST_F(PortfolioSession, RestoredWindowWithoutItsPortfolioSaysSo) {
+    ASSERT_EQ(run(NEW_PORTFOLIO + OPEN_PORTFOLIO + "key Alt+F4\n").status, 0);  // the desktop keeps the window
+    PortfolioRun r = run(snap("restored") + "key Ins\nkey !\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(showsText(picture("restored"), "Data not in memory"));
+    EXPECT_EQ(linesWith(r.log, "\"code\":53").size(), 0u);  // the menu's items are unavailable
+    EXPECT_EQ(eventsNamed(r, "message_box").size(), 0u);
+}
+
 }  // namespace
