@@ -40,9 +40,19 @@ void setFilter(PortfolioCall& c, int index) {
 
 bool filterChoice(PortfolioCall& c) {
     const PortfolioLayout& g = c.layout;
+    // A filter that names no object of the portfolio any more (its last entry was deleted)
+    // selects no item, so that every item, "(none)" too, is a change.
+    int selected = filterIndex(c.filters, c.view->filter);
+    bool stale = selected == 0 && c.view->filter[0];
     ChoiceList list{int16_t(g.choiceX), int16_t(g.topLineY), int16_t(FILTER_FIELD_CHARS), uint16_t(c.filters.count),
-                    c.filters.items.data(), uint16_t(filterIndex(c.filters, c.view->filter)), 0, 0};
-    if (c.s->radio_event(&list) != RADIO_CHANGED) return false;
+                    c.filters.items.data(), uint16_t(stale ? c.filters.count : selected), 0, 0};
+    if (c.s->radio_event(&list) != RADIO_CHANGED) {
+        // The list drew its field without an item: the filter's name is shown again.
+        int w = c.hb->charWidth, h = c.hb->charHeight;
+        if (stale && c.s->last_click_in(g.choiceX, g.topLineY, g.choiceButtonX + 2 * w + 7, g.topLineY + h + 3))
+            paintTopLine(c);
+        return false;
+    }
     setFilter(c, list.value);
     return true;
 }

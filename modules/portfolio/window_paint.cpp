@@ -69,8 +69,7 @@ void paintTopLine(PortfolioCall& c) {
     int textY = g.topLineY + 2;
     s.set_color(COLOR_TEXT);
     s.draw_text(g.filterLabelX, textY, TEXT_FILTER);
-    int selected = filterIndex(c.filters, c.view->filter);
-    s.text_field(g.choiceX, g.topLineY, FILTER_FIELD_CHARS, c.filters.count ? c.filters.items[size_t(selected)] : TEXT_NO_FILTER);
+    s.text_field(g.choiceX, g.topLineY, FILTER_FIELD_CHARS, c.view->filter[0] ? c.view->filter : TEXT_NO_FILTER);
     s.draw_choice_button(g.choiceButtonX, g.topLineY);
     s.draw_button(g.statsButtonX, g.topLineY, STATS_BUTTON_CHARS, 0, TEXT_STATISTICS_BUTTON, 0);
     if (c.view->filter[0]) {

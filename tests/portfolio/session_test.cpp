@@ -146,4 +146,18 @@ TEST_F(PortfolioSession, RestoredWindowWithoutItsPortfolioSaysSo) {
     EXPECT_EQ(eventsNamed(r, "message_box").size(), 0u);
 }
 
+TEST_F(PortfolioSession, FilterOfADeletedObjectStaysShownAndNoneClearsIt) {
+    PortfolioRun r = run(NEW_PORTFOLIO + OPEN_PORTFOLIO + insertEntry("aaa", 0, "1", "1", "1") + "key Down\n" +
+                         insertEntry("bbb", 0, "2", "2", "2") + CLICK_FILTER + "key Down\nkey Enter\n" +  // AAA
+                         "key Del\n" + CLICK_FILTER + "key Esc\n" + snap("stale") +                  // its last entry gone
+                         CLICK_FILTER + "key Enter\n" + snap("none"));                               // "(none)"
+    ASSERT_EQ(r.status, 0);
+    Picture stale = picture("stale");
+    EXPECT_TRUE(showsText(stale, "AAA"));
+    EXPECT_FALSE(showsText(stale, "BBB"));
+    Picture none = picture("none");
+    EXPECT_TRUE(showsText(none, "(none)"));
+    EXPECT_TRUE(showsText(none, "15/03/24 BBB      Buy", INK_WHITE));
+}
+
 }  // namespace
