@@ -1,6 +1,8 @@
 #include "portfolio/statistics.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "objfile/extended_real.h"
 #include "portfolio/object_names.h"
@@ -22,11 +24,15 @@ int statEntryOf(const StatEntry* entries, int count, const char* name) {
 }
 
 bool computeStatistics(const Transaction* first, StatEntry* entries, int count, const PriceSource& prices) {
+    // The entry of each name, found once: a portfolio may hold tens of thousands of entries.
+    std::unordered_map<std::string, int> entryOf;
+    for (int k = count - 1; k >= 1; k--) entryOf[entries[k].name] = k;
     for (const Transaction* t = first; t; t = t->next) {
         char name[RECORD_NAME_SIZE];
         transactionObjectName(t, name);
-        int k = statEntryOf(entries, count, name);
-        if (k < 0) continue;
+        auto found = entryOf.find(name);
+        if (found == entryOf.end()) continue;
+        int k = found->second;
         StatEntry& e = entries[k];
         if (e.price == 0) {
             long double price = 0;
