@@ -160,4 +160,27 @@ TEST_F(PortfolioSession, FilterOfADeletedObjectStaysShownAndNoneClearsIt) {
     EXPECT_TRUE(showsText(none, "15/03/24 BBB      Buy", INK_WHITE));
 }
 
+TEST_F(PortfolioSession, ScrollBarAndPagesOverMoreRowsThanTheWindowShows) {
+    std::string entries;
+    for (int i = 1; i <= 11; i++) entries += "key Ctrl+End\nkey Ins\ntype a" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\nkey Enter\n";
+    // Eleven entries and the empty row; the window shows ten rows.
+    PortfolioRun r = run(NEW_PORTFOLIO + OPEN_PORTFOLIO + entries + "key Ctrl+End\nkey PgDn\n" + snap("end") +
+                         "click 555 117\n" + snap("scrolled") + "key Ctrl+Home\n" + snap("top") + "dblclick 100 135\n" +
+                         snap("properties") + "key Esc\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(countOf(r, ALERT), 2);  // Ctrl+End on the empty portfolio, PgDn on the empty last row
+    Picture end = picture("end");
+    EXPECT_TRUE(showsText(end, "A03"));
+    EXPECT_TRUE(showsText(end, "A11"));
+    EXPECT_FALSE(showsText(end, "A02"));
+    Picture scrolled = picture("scrolled");  // one row up; the cursor stays on the empty row
+    EXPECT_TRUE(showsText(scrolled, "A02"));
+    EXPECT_FALSE(showsText(scrolled, "A01"));
+    Picture top = picture("top");
+    EXPECT_TRUE(showsText(top, "A01", INK_WHITE));
+    EXPECT_FALSE(showsText(top, "A11"));
+    EXPECT_TRUE(showsText(picture("properties"), "Properties", INK_WHITE));  // a double click on A02
+    EXPECT_EQ(linesWith(r.log, "\"code\":52").size(), 0u);  // carried out in the window, not by the host
+}
+
 }  // namespace
