@@ -11,7 +11,7 @@ namespace {
 constexpr int DIALOG_CHARS = 43, DIALOG_LINES = 5, DIALOG_SPACINGS = 6;
 constexpr int TEXT_COLUMN = 2, FIELD_COLUMN = 2;
 constexpr int FIELD_CHARS = 11;
-constexpr int EDIT_REPLACES = 0;
+constexpr int EDIT_KEEPS = 1;  // typing goes on after a refused key
 
 enum { B_OK, B_CANCEL, BUTTON_COUNT };
 
@@ -38,7 +38,7 @@ bool askLatestPrice(HostBlock* hb, const char* name, long double* price) {
     bool ok = false;
     for (;;) {
         // The field has the keyboard: the key or press that ends the edit is taken below.
-        s.edit_line(fieldX, fieldY, FIELD_CHARS, FIELD_CHARS, EDIT_REPLACES, 0, text);
+        s.edit_line(fieldX, fieldY, FIELD_CHARS, FIELD_CHARS, EDIT_KEEPS, 0, text);
         DialogInput input = nextDialogInput(hb, true);
         if (input == INPUT_ENDED) break;  // as Cancel
         int button = dialogButtonHit(hb, buttons, BUTTON_COUNT);

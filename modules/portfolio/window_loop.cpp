@@ -36,6 +36,7 @@ void setFilter(PortfolioCall& c, int index) {
     c.view->topRow = 0;
     countRows(c);
     paintWindow(c, true);
+    setItemStates(c, true);
 }
 
 bool filterChoice(PortfolioCall& c) {

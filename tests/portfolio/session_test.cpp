@@ -127,8 +127,10 @@ TEST_F(PortfolioSession, LatestPriceQuestionCancelledPrintsNothingAndTypedPrices
     EXPECT_EQ(eventsNamed(cancelled, "print").size(), 0u);
     EXPECT_EQ(printFile("MINE.PRN"), "");
 
-    PortfolioRun printed = run(entries + "key F11\ntype 12.4\nkey Enter\n");
+    // Tab has no meaning in the question: refused, and the typing goes on.
+    PortfolioRun printed = run(entries + "key F11\ntype 1\nkey Tab\ntype 2.4\nkey Enter\n");
     ASSERT_EQ(eventsNamed(printed, "print").size(), 1u);
+    EXPECT_EQ(countOf(printed, BEEP), 1);
     std::string text = printFile("MINE.PRN");
     EXPECT_EQ(text.substr(0, text.find("\r\n") + 2), "Portfolio MINE printed on Fri 15/03/24\r\n");
     EXPECT_NE(text.find("ABC      |    10.0000 |         12 |        124 |        100 |         24\r\n"), std::string::npos)
