@@ -185,4 +185,11 @@ TEST_F(PortfolioSession, ScrollBarAndPagesOverMoreRowsThanTheWindowShows) {
     EXPECT_EQ(linesWith(r.log, "\"code\":52").size(), 0u);  // carried out in the window, not by the host
 }
 
+TEST_F(PortfolioSession, CloseControlLeavesTheCloseCommand) {
+    PortfolioRun r = run(NEW_PORTFOLIO + OPEN_PORTFOLIO + "click 18 46\n" + snap("closed"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(linesWith(r.log, "{\"event\":\"command\",\"code\":34}").size(), 1u);
+    EXPECT_FALSE(showsText(picture("closed"), "Filter:"));
+}
+
 }  // namespace
