@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -153,14 +154,21 @@ std::vector<std::string> eventsNamed(const PortfolioRun& r, const std::string& k
 
 int countOf(const PortfolioRun& r, const std::string& part) { return int(linesWith(r.log, part).size()); }
 
+std::string shifted(const std::string& click, int dx, int dy) {
+    int x = 0, y = 0;
+    if (std::sscanf(click.c_str(), "click %d %d", &x, &y) != 2) return click;
+    return "click " + std::to_string(x + dx) + " " + std::to_string(y + dy) + "\n";
+}
+
 std::string insertEntry(const std::string& object, int eventDowns, const std::string& price, const std::string& items,
-                        const std::string& value) {
+                        const std::string& value, int dx, int dy) {
     std::string s = "key Ins\ntype " + object + "\n";
     if (eventDowns > 0) {
-        s += CLICK_EVENT;
+        s += shifted(CLICK_EVENT, dx, dy);
         for (int i = 0; i < eventDowns; i++) s += "key Down\n";
         s += "key Enter\n";
     }
-    s += CLICK_PRICE + "type " + price + "\n" + CLICK_ITEMS + "type " + items + "\n" + CLICK_VALUE + "type " + value + "\n";
-    return s + CLICK_OK;
+    s += shifted(CLICK_PRICE, dx, dy) + "type " + price + "\n" + shifted(CLICK_ITEMS, dx, dy) + "type " + items + "\n" +
+         shifted(CLICK_VALUE, dx, dy) + "type " + value + "\n";
+    return s + shifted(CLICK_OK, dx, dy);
 }

@@ -80,6 +80,9 @@ inline const std::string CLICK_CANCEL = "click 375 315\n";
 inline const std::string CLICK_FILTER = "click 162 72\n";
 inline const std::string CLICK_STATISTICS = "click 195 72\n";
 
-// Insert with the object typed over NONAME, then event, price, items and value.
+// Insert with the object typed over NONAME, then event, price, items and value. The dialog's
+// clicks move by (dx, dy) on a larger screen: the dialog stays centred.
 std::string insertEntry(const std::string& object, int eventDowns, const std::string& price, const std::string& items,
-                        const std::string& value);
+                        const std::string& value, int dx = 0, int dy = 0);
+// A "click X Y" line moved by (dx, dy).
+std::string shifted(const std::string& click, int dx, int dy);

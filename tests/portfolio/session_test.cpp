@@ -192,4 +192,23 @@ TEST_F(PortfolioSession, CloseControlLeavesTheCloseCommand) {
     EXPECT_FALSE(showsText(picture("closed"), "Filter:"));
 }
 
+TEST_F(PortfolioSession, WindowAndStatisticsOnTheLargerScreen) {
+    // At 1024 x 768 the window keeps its place at the top left; the dialogs stay centred.
+    constexpr int DX = (1024 - 640) / 2, DY = (768 - 480) / 2;
+    writeObject("ABC", MONDAY, ABC_PRICES, 8, 2);
+    PortfolioRun r = run(LOAD_OBJECTS + NEW_PORTFOLIO + "key F9\nkey Alt+P\n" + shifted("click 270 125\n", DX, DY) +
+                             shifted("click 410 394\n", DX, DY) + insertEntry("abc", 0, "10", "10", "100", DX, DY) +
+                             "key Down\n" + snap("window") + "key !\n" + snap("statistics") + "key Enter\n",
+                         "2024-03-15", "1024x768");
+    ASSERT_EQ(r.status, 0);
+    Picture window = picture("window");
+    EXPECT_EQ(window.width, 1024);
+    EXPECT_TRUE(showsText(window, "Date     Object   Event          Price      Items      Value"));
+    EXPECT_TRUE(showsText(window, "15/03/24 ABC      Buy               10.0000    10.0000     100.00"));
+    Picture box = picture("statistics");
+    for (const char* line : {"Statistics of MINE portfolio:", "Total buy:         100.00    10.0000",
+                             "Current market value: 120.00", "Result              : 20.00"})
+        EXPECT_TRUE(showsText(box, line)) << line;
+}
+
 }  // namespace
