@@ -17,12 +17,6 @@ void initStatEntries(StatEntry* entries, int count, const char* const* names) {
     }
 }
 
-int statEntryOf(const StatEntry* entries, int count, const char* name) {
-    for (int k = 1; k < count; k++)
-        if (std::strcmp(entries[k].name, name) == 0) return k;
-    return -1;
-}
-
 bool computeStatistics(const Transaction* first, StatEntry* entries, int count, const PriceSource& prices) {
     // The entry of each name, found once: a portfolio may hold tens of thousands of entries.
     std::unordered_map<std::string, int> entryOf;

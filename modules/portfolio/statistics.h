@@ -35,8 +35,6 @@ struct PriceSource {
 
 // Entry 0 is the totals, entries 1 onwards the objects named (all zero but the names).
 void initStatEntries(StatEntry* entries, int count, const char* const* names);
-// The entry of an object name among entries 1 onwards, or -1.
-int statEntryOf(const StatEntry* entries, int count, const char* name);
 // Totals every transaction of the list into the entries of its object and entry 0. An
 // object's price is taken on its first transaction, and again on the next one while it is
 // 0. False when a price question was cancelled: the entries are then incomplete.
