@@ -18,6 +18,7 @@ struct PortfolioCall {
     std::vector<Transaction*> rows;  // the listed transactions; the empty row follows them
     DateFormatPair dateFormat{};     // the list's date format
     PortfolioLayout layout{};
+    bool commandGiven = false;  // the loop left a command of its own for the host
 };
 
 // Binds the current window of the host block; false when it is no portfolio window.

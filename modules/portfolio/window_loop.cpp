@@ -18,6 +18,14 @@ constexpr int DOUBLE_CLICK = 2;     // the host block's click count
 
 bool leaving(const PortfolioCall& c) { return c.hb->leaveLoop || c.hb->commandCode; }
 
+// A command that the window itself gives (the "!" button, a double click) is left for the
+// host, which carries it out and records it as any other; a command chosen from the menu or
+// by its key is already recorded and is carried out in the loop.
+void giveCommand(PortfolioCall& c, uint8_t code) {
+    c.hb->commandCode = code;
+    c.commandGiven = true;
+}
+
 // The frame, the menu bar and everything outside the window go to the host.
 void pointerToHost(PortfolioCall& c) {
     const HostServices& s = *c.s;
@@ -79,7 +87,7 @@ bool rowClick(PortfolioCall& c, int x, int y) {
         paintRows(c);
         setItemStates(c, true);
     }
-    if (c.hb->clickCount == DOUBLE_CLICK && rowTransaction(c, row)) c.hb->commandCode = CMD_PROPERTIES;
+    if (c.hb->clickCount == DOUBLE_CLICK && rowTransaction(c, row)) giveCommand(c, CMD_PROPERTIES);
     return true;
 }
 
@@ -95,7 +103,7 @@ void handlePointer(PortfolioCall& c) {
     }
     if (s.button_hit(g.statsButtonX, g.topLineY, STATS_BUTTON_CHARS, 0, TEXT_STATISTICS_BUTTON, 0, 0, 0, 0)) {
         if (c.portfolio->transactions)
-            c.hb->commandCode = CMD_STATISTICS;
+            giveCommand(c, CMD_STATISTICS);
         else
             s.beep();
         return;
@@ -178,7 +186,7 @@ void runInputLoop(PortfolioCall& c) {
         // The window's own commands are carried out here, with its menu in place; any other
         // is left for the host.
         uint8_t code = c.hb->commandCode;
-        if (!isOwnCommand(code)) break;
+        if (c.commandGiven || !isOwnCommand(code)) break;
         c.hb->commandCode = CMD_NONE;
         c.hb->leaveLoop = 0;
         runOwnCommand(c, code);

@@ -64,6 +64,7 @@ TEST_F(PortfolioSession, StatisticsOfThePortfolioAndOfTheFilterObject) {
                          "key !\n" + snap("investment") + "key Esc\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(eventsNamed(r, "message_box").size(), 0u);  // no "Latest price for" box, no error
+    EXPECT_EQ(linesWith(r.log, "{\"event\":\"command\",\"code\":55}").size(), 2u);  // the "!" button and the key
     Picture whole = picture("portfolio");
     for (const char* line : {"Statistics of MINE portfolio:", "Value        Items", "Total buy:         100.00    10.0000",
                              "Total sell:          0.00     0.0000", "Investment:        100.00    10.0000",
@@ -182,7 +183,7 @@ TEST_F(PortfolioSession, ScrollBarAndPagesOverMoreRowsThanTheWindowShows) {
     EXPECT_TRUE(showsText(top, "A01", INK_WHITE));
     EXPECT_FALSE(showsText(top, "A11"));
     EXPECT_TRUE(showsText(picture("properties"), "Properties", INK_WHITE));  // a double click on A02
-    EXPECT_EQ(linesWith(r.log, "\"code\":52").size(), 0u);  // carried out in the window, not by the host
+    EXPECT_EQ(linesWith(r.log, "{\"event\":\"command\",\"code\":52}").size(), 1u);
 }
 
 TEST_F(PortfolioSession, CloseControlLeavesTheCloseCommand) {
