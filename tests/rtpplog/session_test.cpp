@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -253,10 +254,9 @@ TEST_F(LogSession, TheKeysMoveTheViewUpToItsLimitsAndSoundAtThem) {
     ASSERT_TRUE(w.found);
     EXPECT_EQ(w.lineCount, 40);
     EXPECT_EQ(w.fileLength, 40u * CAPTURE_LOG_RECORD_SIZE);
-    int rows = 40 - (w.topLine + 0);
     ASSERT_GT(w.topLine, 0);
     // PgUp went back a page from the end and Down and Up cancel: the top is 40 - 2 pages.
-    rows = (40 - w.topLine) / 2;
+    int rows = (40 - w.topLine) / 2;
     EXPECT_EQ(40 - 2 * rows, w.topLine);
     EXPECT_GT(rows, 3);
 
@@ -295,6 +295,33 @@ TEST_F(LogSession, AShortLogIsShownFromTheTopWithLockToLastOnOrOff) {
     Picture a = readPicture(snapPath("plain")), b = readPicture(snapPath("locked"));
     EXPECT_TRUE(sameText(a, b, w.rect));
     EXPECT_EQ(inkedRows(a, w.rect).empty(), false);
+}
+
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
+
+// The bars' arrows (18-pixel bands at the right and the bottom of the frame) and the close
+// box at the left of the caption.
+TEST_F(LogSession, TheScrollBarsMoveTheViewAndTheCloseBoxClosesTheWindow) {
+    writeFile(logPath(), records(0, 40));
+    run(OPEN_LOG + EXIT);
+    LogWindow placed = logWindow();
+    ASSERT_TRUE(placed.found);
+    const Rect& w = placed.rect;
+    std::string down = click(w.right - 9, w.bottom - 27), right = click(w.right - 27, w.bottom - 9);
+    Session r = run(OPEN_LOG + Script{down, down, right, "key F10", down} + EXIT);
+    EXPECT_EQ(count(r, "beep"), 1) << "the vertical bar is greyed while locked";
+    LogWindow after = logWindow();
+    EXPECT_EQ(after.columnOffset, 1);
+    EXPECT_EQ(after.flags & 1, 1);
+
+    Session unlocked = run(OPEN_LOG + Script{down, down, down} + EXIT);
+    EXPECT_EQ(count(unlocked, "beep"), 0);
+    EXPECT_EQ(logWindow().topLine, 3);
+
+    Session closed = run(OPEN_LOG + Script{click(w.left + 8, w.top + 8)} + EXIT);
+    std::vector<std::string> commands = eventsOfKinds(closed.log, {"command"});
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "{\"event\":\"command\",\"code\":34}"), commands.end());
+    EXPECT_FALSE(logWindow().found);
 }
 
 // ---- Following the file -------------------------------------------------------------------
