@@ -53,7 +53,13 @@ bool readItemPrice(const uint8_t pageText[PAGE_TEXT_SIZE], int row, const Telete
         }
         bool between = i > 0 && i + 1 < raw.size() && isDigit(raw[i - 1]) && isDigit(raw[i + 1]);
         if (!between) return false;
-        if (thousands && c == thousands && !point) continue;
+        if (thousands && c == thousands && !point) {
+            // A thousands mark stands before groups of three digits.
+            size_t digits = 0;
+            while (i + 1 + digits < raw.size() && isDigit(raw[i + 1 + digits])) digits++;
+            if (digits != 3) return false;
+            continue;
+        }
         if ((separator == ' ' ? c == ' ' : c == separator) && !point) {
             number += '.';
             point = true;

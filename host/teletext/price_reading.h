@@ -12,7 +12,7 @@
 // page's attribute codes count as blanks; an empty string is found nowhere.
 int findRecognitionRow(const uint8_t pageText[PAGE_TEXT_SIZE], const char* recognition);
 // The price text of the item on a row, in the form of a quote's price ("1234.50"): blanks
-// around it dropped; with the separator "," the dots between digits are thousands marks and
-// the comma the decimal point, with "." the other way round, and with a blank the blank
+// around it dropped; with the separator "," dots before groups of three digits are thousands
+// marks and the comma the decimal point, with "." the other way round, and with a blank the blank
 // inside the number is the decimal point. False when the characters are not such a number.
 bool readItemPrice(const uint8_t pageText[PAGE_TEXT_SIZE], int row, const TeletextItem& item, std::string* out);
