@@ -220,10 +220,11 @@ void keepArrival(HostBlock* hb) {
             logRecord(hb, CAPTURE_LOG_ERROR, CAPTURE_ERROR_SUBPAGE_RANGE, {s.c_str(), def.header.channel, page.c_str()});
         }
     } else if (!capture.seen[sub]) {
+        // Each new subpage gives the rest the whole timeout again.
         capture.seen[sub] = true;
         capture.subpages.push_back(std::move(text));
+        capture.deadline = teletextClockMs() + timeoutMs;
     }
-    capture.deadline = teletextClockMs() + timeoutMs;
     if (int(capture.subpages.size()) == total) {
         processItems(hb);
         finishPage(true);
@@ -252,12 +253,14 @@ void timedOut(HostBlock* hb) {
 // One step; false when nothing more can happen before time passes.
 bool stepOnce(HostBlock* hb) {
     if (capture.phase == PHASE_WAITING) {
-        if (receiverPoll(&capture.receiver)) {
-            keepArrival(hb);
-            return true;
-        }
+        // The deadline first: a carousel that goes on sending unwanted subpages must not
+        // keep the wait alive.
         if (int32_t(teletextClockMs() - capture.deadline) >= 0) {
             timedOut(hb);
+            return true;
+        }
+        if (receiverPoll(&capture.receiver)) {
+            keepArrival(hb);
             return true;
         }
         return false;
