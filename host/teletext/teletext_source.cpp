@@ -237,14 +237,15 @@ bool receiverSelect(TeletextReceiver* r, const char* channelName) {
     r->channel = -1;
     r->waiting = false;
     if (!source || !channelName) return false;
-    char name[9];
-    std::memcpy(name, channelName, 8);
-    name[8] = 0;
+    char name[9] = {};
+    std::memcpy(name, channelName, strnlen(channelName, 8));
     for (char* p = name; *p; p++) *p = char(std::toupper(static_cast<unsigned char>(*p)));
     if (!isValidRecordName(name)) return false;
     int i = findChannel(name);
     if (i < 0) return false;
-    refresh(source->channels[size_t(i)].get());
+    Channel* c = source->channels[size_t(i)].get();
+    refresh(c);
+    pumpFifo(c);  // a live channel is open from the moment it is tuned
     r->channel = i;
     return true;
 }
