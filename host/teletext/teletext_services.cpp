@@ -48,6 +48,14 @@ int hostLoadDriver(const char* fileName) {
         hostReport("teletext driver %s: no teletext source (--teletext DIR or TQ_TELETEXT)", fileName);
         return 0;
     }
+    // The card receives what it was last tuned to: at first the first channel of the
+    // channel table that the source has, so that its header (and clock) is in the block.
+    HostBlock* hb = hostBlock();
+    if (hb && card.channel < 0)
+        for (int i = 0; i < CONFIG_CHANNEL_COUNT && card.channel < 0; i++) {
+            const char* name = configChannelName(hb->config, i);
+            if (name && name[0]) hostTeletextChannel(name);
+        }
     return 1;
 }
 

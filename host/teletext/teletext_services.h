@@ -9,7 +9,8 @@
 // is a source.
 void teletextAttach(HostBlock* hb);
 // The driver files of the teletext options both drive the source; without a source no
-// driver loads. 1 when loaded.
+// driver loads. Loading tunes an untuned card to the first channel of the channel table
+// that the source has. 1 when loaded.
 int hostLoadDriver(const char* fileName);
 void hostTeletextChannel(const char* channelEntry);
 // subpage (0 for whichever is sent), page number 100 to 899 -> 1 when accepted.
