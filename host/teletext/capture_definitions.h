@@ -8,18 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/teletext/definition_pages.h"
 #include "module/host_block.h"
 #include "module/teletext_definition.h"
-
-// Enabled pages the capture keeps a refresh time for; more are an overflow.
-constexpr size_t CAPTURE_REFRESH_TABLE_SIZE = 256;
-
-enum DefinitionsStatus {
-    DEFINITIONS_OK,
-    DEFINITIONS_MISSING,       // cannot be opened
-    DEFINITIONS_INVALID,       // damaged
-    DEFINITIONS_INCOMPATIBLE,  // another version
-};
 
 struct CaptureDefinitions {
     DefinitionsStatus status = DEFINITIONS_MISSING;
@@ -36,6 +27,3 @@ struct CaptureDefinitions {
 
 // Reads the file when it is not the one read last time; true when `defs` was read anew.
 bool refreshCaptureDefinitions(HostBlock* hb, CaptureDefinitions* defs);
-// Reads a definition file from bytes (the same checks; for tests and fuzzing).
-DefinitionsStatus decodeCaptureDefinitions(const uint8_t* data, size_t size, std::vector<TeletextPageDefinition>* pages,
-                                           bool* overflow);
