@@ -92,8 +92,8 @@ void hostCommand(HostRun* run, uint8_t code) {
     case CMD_NEXT_WINDOW: hostNextWindow(); break;
     case CMD_SAVE_OPTIONS: hostSaveOptions(hb); break;
     case CMD_RTPP_ENABLED:
-        run->rtppEnabled = !run->rtppEnabled;
-        captureSetEnabled(hb, run->rtppEnabled);
+        captureSetEnabled(hb, !captureEnabled());
+        run->rtppEnabled = captureEnabled();
         hostSetMenuItem(CMD_RTPP_ENABLED, run->rtppEnabled ? MENU_ITEM_CHECKED : MENU_ITEM_SELECTABLE, "");
         break;
     case CMD_TOOLBOX:

@@ -11,6 +11,7 @@
 #include "host/file_busy.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
+#include "host/window_list.h"
 #include "host/teletext/capture_log.h"
 #include "merge.h"
 #include "module/capture_log_record.h"
@@ -91,6 +92,7 @@ bool bookInMemory(HostBlock* hb, const BookingItem& item, ObjectRecord* object) 
     if (object->prices[i] != o.newPrice) {
         object->prices[i] = o.newPrice;
         object->modified = 1;
+        requestDesktopRepaint();  // the windows on the object show the new price
     }
     logBooked(hb, item, object->name, o);
     return true;

@@ -298,6 +298,7 @@ void startSession(HostBlock* hb) {
 
 void captureSetEnabled(HostBlock* hb, bool enabled) {
     if (enabled == capture.enabled) return;
+    if (enabled && !(hb->stateWord & STATE_TELETEXT_AVAILABLE)) return;  // no teletext hardware
     if (enabled)
         startSession(hb);
     else

@@ -12,7 +12,8 @@ constexpr uint32_t CAPTURE_TIMEOUT_DEFAULT_MS = 20000;
 // Retries of a page after the first timeout; the last one is logged as skipped.
 constexpr int CAPTURE_RETRIES = 2;
 
-// Starts a capture session (its start record, every enabled page due now) or ends it.
+// Starts a capture session (its start record, every enabled page due now) or ends it. There
+// is no session without teletext hardware (host state bit 12).
 void captureSetEnabled(HostBlock* hb, bool enabled);
 bool captureEnabled(void);
 // One batch pass: every enabled page is captured once, then the session ends.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/host_state.h"
 #include "host/teletext/page_store.h"
 #include "host/teletext/t42_decoder.h"
 #include "host/teletext/tti_decoder.h"
@@ -103,7 +104,11 @@ void loadDirectory(Channel* c) {
 
 void loadRecording(Channel* c) {
     std::vector<uint8_t> data;
-    if (readSmallFile(c->path, T42_FILE_MAX, &data)) t42DecodeAll(data.data(), data.size(), storePageSink, &c->store);
+    if (readSmallFile(c->path, T42_FILE_MAX, &data))
+        t42DecodeAll(data.data(), data.size(), storePageSink, &c->store);
+    else
+        hostReport("teletext channel %s: %s cannot be read or is larger than %zu bytes", c->name.c_str(), c->path.c_str(),
+                   T42_FILE_MAX);
 }
 
 // Reads a recorded channel again when its file or directory changed since.

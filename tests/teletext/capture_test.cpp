@@ -9,6 +9,7 @@
 
 #include "host/teletext/capture_log.h"
 #include "host/teletext/capture_pass.h"
+#include "host/window_list.h"
 #include "objfile/trading_calendar.h"
 #include "teletext_host.h"
 
@@ -278,4 +279,21 @@ TEST_F(Capture, TheAlertSoundFollowsItsOption) {
     captureReset();
     runBatchPass();
     EXPECT_EQ(hostLog.alerts, 1);
+}
+
+TEST_F(Capture, ThereIsNoSessionWithoutTeletextHardware) {
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    captureSetEnabled(hb, true);
+    EXPECT_FALSE(captureEnabled());
+    captureStep(hb);
+    EXPECT_FALSE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+}
+
+TEST_F(Capture, ACapturedPriceInALoadedObjectAsksForARepaint) {
+    attachSource();
+    loadedObject("AHOLD", MONDAY, 5);
+    writeDefinitions({definitionPage("NL3", 100, {{"AHOLD", "AHOLD", 12, 5}})});
+    takeDesktopRepaint();
+    runBatchPass();
+    EXPECT_TRUE(takeDesktopRepaint());
 }
