@@ -11,7 +11,7 @@ constexpr int TELETEXT_TEXT_ROWS = 24;     // rows 1 to 24
 
 struct ReceivedPage {
     uint16_t pageCode;  // magazine (1-8) times 256 plus the page byte (00-FF), as 0x100..0x8FF
-    uint16_t subcode;   // 13 bits
+    uint16_t subcode;   // as four hex digits S4 S3 S2 S1 (2, 4, 3 and 4 bits): mask 0x3F7F
     bool erase;           // C4: the rows not sent are blank, not those of the page before
     bool suppressHeader;  // C7: the header row is not shown
     bool serialMagazine;  // C11: every header ends the page in progress of every magazine

@@ -38,7 +38,7 @@ void startPage(T42Decoder* d, int magazine, const uint8_t* packet, PageSink sink
     ReceivedPage& p = d->inProgress[m];
     clearReceivedPage(&p);
     p.pageCode = uint16_t((magazine == 0 ? 8 : magazine) << 8 | n[1] << 4 | n[0]);
-    p.subcode = uint16_t(n[2] | (n[3] & 7) << 4 | n[4] << 7 | (n[5] & 3) << 11);
+    p.subcode = uint16_t(n[2] | (n[3] & 7) << 4 | n[4] << 8 | (n[5] & 3) << 12);
     p.erase = (n[3] & 8) != 0;
     p.suppressHeader = (n[6] & 1) != 0;
     p.serialMagazine = serial;

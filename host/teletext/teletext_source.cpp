@@ -223,14 +223,13 @@ bool teletextSourcePresent() { return source != nullptr; }
 
 std::string teletextSourceName() {
     if (!source) return "";
-    std::string d = source->directory;
+    const std::string& d = source->directory;
     size_t slash = d.rfind('/');
-    std::string name = slash == std::string::npos ? d : d.substr(slash + 1);
-    if (name.empty()) name = "/";
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) <= ' ') c = '_';
-    if (name.size() > SOURCE_NAME_MAX) name.resize(SOURCE_NAME_MAX);
-    return name;
+    size_t from = slash == std::string::npos ? 0 : slash + 1;
+    std::string name;
+    for (size_t i = from; i < d.size() && name.size() < SOURCE_NAME_MAX; i++)
+        name += static_cast<unsigned char>(d[i]) <= ' ' ? '_' : d[i];
+    return name.empty() ? "/" : name;
 }
 
 void teletextSetDelay(uint32_t ms) { delayMs = ms; }

@@ -118,7 +118,7 @@ void commandLine(Reader* r, const uint8_t* line, size_t n) {
         pageNumberLine(r, arg, argLength);
     } else if (a == 'S' && b == 'C') {
         long v = hexNumber(arg, argLength, 4);
-        if (v >= 0) r->current().subcode = uint16_t(v & 0x1FFF);
+        if (v >= 0) r->current().subcode = uint16_t(v & 0x3F7F);
     } else if (a == 'P' && b == 'S') {
         long v = hexNumber(arg, argLength, 4);
         if (v < 0) return;

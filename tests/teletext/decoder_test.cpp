@@ -251,3 +251,11 @@ TEST(TtiDecoder, ALongRowIsCutAtFortyCharacters) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(row(pages[0], 1), std::string(40, 'x'));
 }
+
+TEST(TtiDecoder, SubcodesKeepTheirFourDigitsWithinTheirBits) {
+    auto pages = decodeTti("PN,10000\nSC,1A7F\nPN,10001\nSC,FFFF\nPN,10002\nSC,12345\n");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].subcode, 0x1A7F);
+    EXPECT_EQ(pages[1].subcode, 0x3F7F);
+    EXPECT_EQ(pages[2].subcode, 0x0002);  // five digits are no subcode: the PN subpage stays
+}

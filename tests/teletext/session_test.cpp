@@ -43,8 +43,10 @@ protected:
         setText(record, 347, "C:\\TQ", 61);    // temporary directory
         setText(record, 186, "C:\\DATA", 61);  // objects directory
         record[499] = 1;                       // the Keyword card
-        std::vector<uint8_t> file = {'T', 'Q', 'C', 'F', 'G', '0', '2', '.', '1', '0'};
-        file.insert(file.end(), record.begin(), record.end());
+        const std::string leadIn = "TQCFG02.10";
+        std::vector<uint8_t> file(leadIn.size() + record.size());
+        std::memcpy(file.data(), leadIn.data(), leadIn.size());
+        std::memcpy(file.data() + leadIn.size(), record.data(), record.size());
         writeHostBytes(root + "/c/TQ/TQ.CFG", file);
 
         std::vector<Packet> packets = pagePackets(

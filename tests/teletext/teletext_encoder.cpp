@@ -28,7 +28,7 @@ void characters(Packet* p, const std::string& text, size_t count) {
 Packet headerPacket(const HeaderSpec& h) {
     Packet p;
     address(&p, h.magazine, 0);
-    int s1 = h.subcode & 15, s2 = (h.subcode >> 4) & 7, s3 = (h.subcode >> 7) & 15, s4 = (h.subcode >> 11) & 3;
+    int s1 = h.subcode & 15, s2 = (h.subcode >> 4) & 7, s3 = (h.subcode >> 8) & 15, s4 = (h.subcode >> 12) & 3;
     p.push_back(HAMMING_CODE[h.page & 15]);
     p.push_back(HAMMING_CODE[(h.page >> 4) & 15]);
     p.push_back(HAMMING_CODE[s1]);

@@ -14,7 +14,7 @@ uint8_t oddParity(uint8_t c);
 struct HeaderSpec {
     int magazine = 1;  // 1 to 8
     int page = 0x00;   // the page byte, tens and units in hex
-    int subcode = 0;   // 13 bits
+    int subcode = 0;   // four hex digits S4 S3 S2 S1
     bool erase = false;
     bool suppressHeader = false;
     bool serial = false;
