@@ -8,8 +8,11 @@
 #include "module/records.h"
 
 void clearEntries(EntryList* list, uint16_t entrySize, bool multiSelect) {
+    // The control keeps its place on the screen; everything else starts anew.
+    ListControl place = list->control;
     list->entries.clear();
     std::memset(&list->control, 0, sizeof list->control);
+    list->control.x1 = place.x1, list->control.y1 = place.y1, list->control.x2 = place.x2, list->control.y2 = place.y2;
     list->control.entrySize = entrySize;
     list->control.multiSelect = multiSelect ? 1 : 0;
 }

@@ -18,6 +18,7 @@ struct EntryList {
     ListControl control;
 };
 
+// Empties the list; the control keeps its place on the screen.
 void clearEntries(EntryList* list, uint16_t entrySize, bool multiSelect);
 void addEntry(EntryList* list, const char* text);
 // Points the control at the entries, sorted, cursor and top at the first entry.

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int BOX_COLUMNS = 38;
-constexpr int BOX_LINES = 19;
+constexpr int BOX_LINES = 18;
 constexpr int PATH_COLUMNS = 34;
 constexpr int OBJECT_ROWS = 9;
 constexpr int DIRECTORY_ROWS = 5;
@@ -57,7 +57,8 @@ Layout layOut(HostBlock* hb, ExportDialog* d) {
     l.radioY = l.formatLabelY + lh;
     l.extensionY = l.radioY + EXPORT_RADIO_COUNT * lh + lh / 2;
     l.extensionX = dialogX(b, RIGHT_COLUMN + 11);
-    int buttonY = d->objects.control.y2 + lh;
+    int extensionBottom = fieldRectOf(hb, l.extensionX, l.extensionY, 3).y2;
+    int buttonY = (d->objects.control.y2 > extensionBottom ? d->objects.control.y2 : extensionBottom) + lh / 2 + 2;
     l.buttons[B_OK] = dialogButton(b, LEFT_COLUMN, buttonY, 8, BUTTON_OK, BUTTON_DEFAULT | BUTTON_ENTER);
     l.buttons[B_CANCEL] = dialogButton(b, LEFT_COLUMN + 10, buttonY, 10, BUTTON_CANCEL, BUTTON_ESC);
     l.buttons[B_SELECT_ALL] = dialogButton(b, LEFT_COLUMN + 22, buttonY, 12, BUTTON_SELECT_ALL, 0);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int BOX_COLUMNS = 42;
-constexpr int BOX_LINES = 20;
+constexpr int BOX_LINES = 18;
 constexpr int FILE_ROWS = 10;
 constexpr int DIRECTORY_ROWS = 5;
 constexpr int LEFT_COLUMN = 2;
