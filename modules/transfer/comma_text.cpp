@@ -12,14 +12,40 @@ int commaTextDecimals(int precisionBits, int decimalsShown) {
     return decimalsShown > significant ? decimalsShown : significant;
 }
 
+namespace {
+
+// Writes a number without leading zeros (at least `minDigits` digits) and returns the end.
+char* putNumber(char* at, unsigned value, int minDigits) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value || n < minDigits);
+    while (n) *at++ = digits[--n];
+    return at;
+}
+
+}  // namespace
+
 size_t formatCommaTextLine(PackedDate date, Price price, int precisionBits, int decimals, char* out, size_t outSize) {
     if (isPriceMarker(price) || !isValidPackedDate(date)) return 0;
     int year = dateYear(date);
-    char priceText[PRICE_TEXT_SIZE];
-    formatPrice(price, precisionBits, decimals, priceText, sizeof priceText);
-    int n = year < 2080 ? std::snprintf(out, outSize, "%d/%d/%02d,%s\r\n", dateMonth(date), dateDay(date), year % 100, priceText)
-                        : std::snprintf(out, outSize, "%d/%d/%d,%s\r\n", dateMonth(date), dateDay(date), year, priceText);
-    return n > 0 && size_t(n) < outSize ? size_t(n) : 0;
+    char line[32 + PRICE_TEXT_SIZE];
+    char* at = putNumber(line, unsigned(dateMonth(date)), 1);
+    *at++ = '/';
+    at = putNumber(at, unsigned(dateDay(date)), 1);
+    *at++ = '/';
+    at = year < 2080 ? putNumber(at, unsigned(year % 100), 2) : putNumber(at, unsigned(year), 4);
+    *at++ = ',';
+    at += formatPrice(price, precisionBits, decimals, at, PRICE_TEXT_SIZE);
+    *at++ = '\r';
+    *at++ = '\n';
+    size_t n = size_t(at - line);
+    if (n >= outSize) return 0;
+    std::memcpy(out, line, n);
+    out[n] = 0;
+    return n;
 }
 
 std::vector<TextLine> splitTextLines(const uint8_t* data, size_t size) {
@@ -59,9 +85,13 @@ size_t readDigits(std::string_view s, size_t maxDigits, unsigned* value) {
     return n;
 }
 
-CalendarPos positionOfDate(int year, int month, int day) {
+CalendarPos positionOfDate(int year, int month, int day, CalendarPos* hint) {
     if (!isValidDate(year, month, day)) return NO_POSITION;
-    return calendarPosOnOrBefore(packDate(year, month, day));
+    PackedDate date = packDate(year, month, day);
+    if (hint && *hint != NO_POSITION && calendarDate(*hint + 1) == date) return ++*hint;
+    CalendarPos pos = calendarPosOnOrBefore(date);
+    if (hint) *hint = pos;
+    return pos;
 }
 
 int fractionDigitsOf(std::string_view text) {
@@ -92,7 +122,11 @@ ImportResult finishSeries(const std::vector<PriceRow>& rows, int decimals, Impor
         bool allFit = true;
         for (const PriceRow& r : rows) {
             Price p;
-            if (parsePrice(r.text.c_str(), bits, &p) != 0 || isPriceMarker(p)) {
+            char text[COMMA_TEXT_LINE_SIZE];
+            size_t n = r.text.size() < sizeof text - 1 ? r.text.size() : sizeof text - 1;
+            std::memcpy(text, r.text.data(), n);
+            text[n] = 0;
+            if (parsePrice(text, bits, &p) != 0 || isPriceMarker(p)) {
                 allFit = false;
                 if (decimals > 0) break;
                 out->skippedLines++;  // too large even as a whole number
@@ -116,7 +150,7 @@ enum DateStyle { STYLE_SLASH, STYLE_SIX_DIGITS };
 
 // The date at the start of a line in the style of the file: "%u/%u/%u" month, day, year or
 // six digits year, month, day. `rest` is what follows the date.
-CalendarPos parsePlainDate(std::string_view s, DateStyle style, std::string_view* rest) {
+CalendarPos parsePlainDate(std::string_view s, DateStyle style, std::string_view* rest, CalendarPos* hint) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     unsigned a, b, c;
     size_t na, nb, nc;
@@ -131,38 +165,38 @@ CalendarPos parsePlainDate(std::string_view s, DateStyle style, std::string_view
         s.remove_prefix(nc);
         if (!s.empty() && s.front() >= '0' && s.front() <= '9') return NO_POSITION;
         *rest = s;
-        return positionOfDate(yearFromDigits(c, nc), int(a), int(b));
+        return positionOfDate(yearFromDigits(c, nc), int(a), int(b), hint);
     }
     if (readDigits(s, 7, &a) != 6) return NO_POSITION;
     *rest = s.substr(6);
-    return positionOfDate(yearFromDigits(a / 10000, 2), int(a / 100 % 100), int(a % 100));
+    return positionOfDate(yearFromDigits(a / 10000, 2), int(a / 100 % 100), int(a % 100), hint);
 }
 
 // The price field of a line: after comma number `comma`, up to the next comma; with no comma
 // in the first line, the text after the date and its blanks.
-bool plainPriceField(std::string_view line, std::string_view afterDate, int comma, std::string* out) {
-    std::string_view field;
+bool plainPriceField(std::string_view line, std::string_view afterDate, int comma, std::string_view* out) {
+    const char* p;
+    const char* end = line.data() + line.size();
     if (comma == 0) {
-        field = trimBlanks(afterDate);
-        size_t end = field.find_first_of(" \t");
-        if (end != std::string_view::npos) field = field.substr(0, end);
+        p = afterDate.data();
+        end = afterDate.data() + afterDate.size();
+        while (p < end && (*p == ' ' || *p == '\t')) p++;
     } else {
-        size_t at = 0;
+        p = line.data();
         for (int k = 0; k < comma; k++) {
-            at = line.find(',', at);
-            if (at == std::string_view::npos) return false;
-            at++;
+            while (p < end && *p != ',') p++;
+            if (p == end) return false;
+            p++;
         }
-        field = line.substr(at);
-        size_t end = field.find(',');
-        if (end != std::string_view::npos) field = field.substr(0, end);
-        // As the price conversion does: leading blanks and "+" signs skipped, a blank ends it.
-        while (!field.empty() && (field.front() == ' ' || field.front() == '+')) field.remove_prefix(1);
-        size_t blank = field.find_first_of(" \t");
-        if (blank != std::string_view::npos) field = field.substr(0, blank);
+        // As the price conversion does: leading blanks and "+" signs skipped.
+        while (p < end && (*p == ' ' || *p == '+')) p++;
     }
+    // The field ends at a comma or a blank.
+    const char* q = p;
+    while (q < end && *q != ',' && *q != ' ' && *q != '\t') q++;
+    std::string_view field(p, size_t(q - p));
     if (fractionDigitsOf(field) < 0) return false;
-    out->assign(field);
+    *out = field;
     return true;
 }
 
@@ -178,7 +212,9 @@ ImportResult readPlainFile(const std::vector<TextLine>& lines, size_t first, Imp
     int decimals = 0;
     bool haveLayout = false;
     std::vector<PriceRow> rows;
+    rows.reserve(lines.size());
     PriceRow row;
+    CalendarPos hint = NO_POSITION;
     for (size_t i = first; i < lines.size(); i++) {
         const TextLine& l = lines[i];
         if (isBlankLine(l.text)) continue;
@@ -190,7 +226,7 @@ ImportResult readPlainFile(const std::vector<TextLine>& lines, size_t first, Imp
         if (!haveLayout) {
             DateStyle s = l.text.find('/') != std::string_view::npos ? STYLE_SLASH : STYLE_SIX_DIGITS;
             int c = priceCommaFor(size_t(std::count(l.text.begin(), l.text.end(), ',')));
-            row.pos = parsePlainDate(l.text, s, &rest);
+            row.pos = parsePlainDate(l.text, s, &rest, &hint);
             if (row.pos == NO_POSITION || !plainPriceField(l.text, rest, c, &row.text)) {
                 out->skippedLines++;
                 continue;
@@ -200,7 +236,7 @@ ImportResult readPlainFile(const std::vector<TextLine>& lines, size_t first, Imp
             rows.push_back(row);
             continue;
         }
-        row.pos = parsePlainDate(l.text, style, &rest);
+        row.pos = parsePlainDate(l.text, style, &rest, &hint);
         if (row.pos == NO_POSITION || row.pos <= rows.back().pos || !plainPriceField(l.text, rest, comma, &row.text)) {
             out->skippedLines++;
             continue;

@@ -26,13 +26,15 @@ bool isBlankLine(std::string_view s);
 int yearFromDigits(unsigned value, size_t digitCount);
 // Digits at the start of s (at most maxDigits of them): their count, and their value in *value.
 size_t readDigits(std::string_view s, size_t maxDigits, unsigned* value);
-// The trading day of a date, or NO_POSITION when it is no date the calendar holds.
-CalendarPos positionOfDate(int year, int month, int day);
+// The trading day of a date (a Saturday or Sunday goes to the Friday before), or NO_POSITION
+// when it is no date the calendar holds. `hint` (may be null) holds the position found last:
+// the day after it is tried first, as rows mostly follow each other.
+CalendarPos positionOfDate(int year, int month, int day, CalendarPos* hint = nullptr);
 
 // A price text that parsed, with the count of its fraction digits.
 struct PriceRow {
     CalendarPos pos;
-    std::string text;  // digits with at most one "."
+    std::string_view text;  // digits with at most one "."; the caller keeps the characters
 };
 // Counts the fraction digits of a price text made of digits and at most one "." with at
 // least one digit; -1 when the text is not such a price.

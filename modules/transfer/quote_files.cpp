@@ -159,16 +159,16 @@ DateOrder dateOrderOf(const std::vector<DateParts>& dates) {
     return order;
 }
 
-CalendarPos positionOf(const DateParts& d, const DateOrder& order) {
+CalendarPos positionOf(const DateParts& d, const DateOrder& order, CalendarPos* hint) {
     if (d.separator == 0) {
         int year = d.na == 4 ? int(d.a) : yearFromDigits(d.a, 2);
-        return positionOfDate(year, int(d.b), int(d.c));
+        return positionOfDate(year, int(d.b), int(d.c), hint);
     }
-    if (d.na == 4) return positionOfDate(int(d.a), int(d.b), int(d.c));  // year first: Y-M-D, Y/M/D, Y.M.D
+    if (d.na == 4) return positionOfDate(int(d.a), int(d.b), int(d.c), hint);  // year first: Y-M-D, Y/M/D, Y.M.D
     if (d.separator == '-' || d.na > 2 || d.nb > 2) return NO_POSITION;
     int year = yearFromDigits(d.c, d.nc);
     bool dayFirst = d.separator == '/' ? order.slashDayFirst : order.dotDayFirst;
-    return dayFirst ? positionOfDate(year, int(d.b), int(d.a)) : positionOfDate(year, int(d.a), int(d.b));
+    return dayFirst ? positionOfDate(year, int(d.b), int(d.a), hint) : positionOfDate(year, int(d.a), int(d.b), hint);
 }
 
 enum PriceField { FIELD_PRICE, FIELD_NO_PRICE, FIELD_BAD };
@@ -243,15 +243,16 @@ ImportResult readQuoteFile(const std::vector<TextLine>& lines, size_t first, Imp
     DateOrder order = dateOrderOf(dates);
     std::vector<PriceRow> priced;
     priced.reserve(rows.size());
+    CalendarPos hint = NO_POSITION;
     int decimals = 0;
     for (Row& r : rows) {
-        CalendarPos pos = positionOf(r.date, order);
+        CalendarPos pos = positionOf(r.date, order, &hint);
         if (pos == NO_POSITION) {
             out->skippedLines++;
             continue;
         }
         decimals = std::max(decimals, fractionDigitsOf(r.price));
-        priced.push_back({pos, std::move(r.price)});
+        priced.push_back({pos, r.price});  // the rows keep the texts
     }
     // Rows in date order whatever their order in the file; of a repeated date the first row counts.
     std::stable_sort(priced.begin(), priced.end(), [](const PriceRow& x, const PriceRow& y) { return x.pos < y.pos; });
