@@ -20,6 +20,8 @@ constexpr int KEY_INS = 256 + 82;
 constexpr int KEY_DEL = 256 + 83;
 constexpr int KEY_CTRL_LEFT = 256 + 115;
 constexpr int KEY_CTRL_RIGHT = 256 + 116;
+constexpr int KEY_CTRL_END = 256 + 117;
+constexpr int KEY_CTRL_HOME = 256 + 119;
 
 // F1 to F10 are 315 to 324; F11 and F12 come after the shifted ones.
 constexpr int KEY_F1 = 256 + 59;
