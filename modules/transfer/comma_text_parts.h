@@ -47,5 +47,5 @@ ImportResult finishSeries(const std::vector<PriceRow>& rows, int decimals, Impor
 
 // The reader of files whose first line names the columns; `first` is that line.
 ImportResult readQuoteFile(const std::vector<TextLine>& lines, size_t first, ImportedSeries* out);
-// True when a line reads as a header: letters in its fields.
+// True when a line reads as a header: letters in its fields, and no date in its first field.
 bool isHeaderLine(std::string_view line);

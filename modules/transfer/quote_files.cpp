@@ -197,9 +197,15 @@ PriceField priceText(std::string_view field, bool decimalComma, std::string* out
 }  // namespace
 
 bool isHeaderLine(std::string_view line) {
+    bool letters = false;
     for (char c : line)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    return false;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) letters = true;
+    if (!letters) return false;
+    // A line that starts with a date is a row, whatever letters follow it ("1/3/95,N/A").
+    std::vector<std::string> fields;
+    splitFields(line, separatorOf(line), &fields);
+    DateParts date;
+    return fields.empty() || !splitDate(fields[0], &date);
 }
 
 ImportResult readQuoteFile(const std::vector<TextLine>& lines, size_t first, ImportedSeries* out) {

@@ -125,6 +125,14 @@ TEST(CommaTextReader, SkipsLinesOutOfOrderRepeatedTooLongOrUnparsed) {
     EXPECT_EQ(s.skippedLines, 5u);
 }
 
+TEST(CommaTextReader, AFirstLineWithLettersAfterItsDateIsNoHeader) {
+    ImportedSeries s;
+    ASSERT_EQ(readText("1/3/95,N/A\r\n1/4/95,12.50\r\n1/5/95,13.00\r\n", &s), IMPORT_OK);
+    EXPECT_EQ(s.firstPos, posOf(1995, 1, 4));
+    EXPECT_EQ(s.decimalsShown, 2);
+    EXPECT_EQ(s.skippedLines, 1u);
+}
+
 TEST(CommaTextReader, AFileWithoutAnyLineThatParsesGivesNoPrices) {
     ImportedSeries s;
     EXPECT_EQ(readText("", &s), IMPORT_NO_PRICES);
