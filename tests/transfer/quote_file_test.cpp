@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "date,close\n2024-01-03,2\n2024-01-02,1\n2024-01-03,7\n", 2024, 1, 2, 2, 1, 2, 0},
         DialectCase{"decimals from the row with the most",
                     "Date,Close\n2024-01-02,1\n2024-01-03,1.125\n", 2024, 1, 2, 2, 2048, 2303, 3},
+        DialectCase{"a byte-order mark before the header", "\xEF\xBB\xBF" "Date,Close\r\n2024-01-02,3\r\n", 2024, 1, 2, 1, 3, 3, 0},
         DialectCase{"six decimals with large prices",
                     "Date,Close\n2024-01-02,100.000000\n2024-01-03,30000.500000\n", 2024, 1, 2, 2,
                     100u << 15, (30000u << 15) + (1u << 14), 4}));

@@ -324,6 +324,22 @@ TEST_F(TransferSession, ExportWritesTheMarkedObjectsInTheChosenFormat) {
     EXPECT_EQ(textOf(readFile(cPath("IMPORT/OLD/AAA.TXT"))), commaFile({"1/3/95,12.50", "1/5/95,13.00"}));
 }
 
+TEST_F(TransferSession, TheKeyboardAloneMarksAndExportsAndCancelLeavesNothing) {
+    writeFile(cPath("IMPORT/AAA.TXT"), commaFile({"1/3/95,1.5"}));
+    writeFile(cPath("IMPORT/BBB.TXT"), commaFile({"1/4/95,2.5"}));
+    // Import: Tab from the name field to the files, Down, Space marks BBB, Enter imports it.
+    // Export: Space marks the first object, Tab to the directories, Tab to the extension,
+    // "CSV", Enter. Then both dialogs cancelled with Esc.
+    Session r = run(IMPORT + Script{"key Tab", "key Down", "key Space", "key Enter"} + IMPORT + Script{"key Esc"} +
+                    EXPORT + Script{"key Space", "key Tab", "key Tab", "type CSV", "key Enter"} + EXPORT +
+                    Script{"key Esc"});
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(33), command(19), command(19), EXIT_EVENT}));
+    EXPECT_EQ(textOf(readFile(cPath("EXPORT/BBB.CSV"))), commaFile({"1/4/95,2.5"}));
+    std::vector<std::string> exported;
+    for (const auto& e : fs::directory_iterator(cPath("EXPORT"))) exported.push_back(e.path().filename().string());
+    EXPECT_EQ(exported, std::vector<std::string>{"BBB.CSV"});
+}
+
 // The dialogs centred at both screen sizes: the blue title bar spans the box's width in the
 // middle of the screen, and the file list shows its two files.
 TEST_F(TransferSession, BothDialogsAreCentredAtBothScreenSizes) {
