@@ -5,6 +5,9 @@
 
 #include "module/host_block.h"
 
+// What a step of a dialog leads to.
+enum DialogStep { STEP_GO_ON, STEP_RUN, STEP_INVALID_PATH, STEP_CANCEL };
+
 // Checks a path (upper-cased in place). When its directory exists, that drive and directory
 // become current and the directory and file part are returned with true.
 bool enterPath(HostBlock* hb, char* path, char* directory, size_t directorySize, char* pattern, size_t patternSize,

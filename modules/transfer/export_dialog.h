@@ -2,6 +2,7 @@
 // extension. The steps are apart from the drawing so that each can be driven on its own.
 #pragma once
 #include "module/host_block.h"
+#include "transfer/dialog_paths.h"
 #include "transfer/directory_lists.h"
 #include "transfer/export_run.h"
 
@@ -16,8 +17,6 @@ struct ExportDialog {
     char extension[4];
     bool directoriesLastUsed;
 };
-
-enum DialogStep { STEP_GO_ON, STEP_RUN, STEP_INVALID_PATH, STEP_CANCEL };
 
 // The export directory setting (the program directory when it does not exist), the lists,
 // "Comma text" and "TXT".

@@ -32,15 +32,6 @@ struct Layout {
     DialogButton buttons[BUTTON_COUNT];
 };
 
-int listHeight(const DialogBox& box, int rows) { return rows * box.lineHeight + 4; }
-
-void placeList(const DialogBox& box, ListControl* c, int column, int width, int y, int rows) {
-    c->x1 = int16_t(dialogX(box, column));
-    c->x2 = int16_t(dialogX(box, column + width) - 1);
-    c->y1 = int16_t(y);
-    c->y2 = int16_t(y + listHeight(box, rows) - 1);
-}
-
 Layout layOut(HostBlock* hb, ExportDialog* d) {
     Layout l;
     l.box = placeDialogCells(hb, BOX_COLUMNS, BOX_LINES);
@@ -52,7 +43,7 @@ Layout layOut(HostBlock* hb, ExportDialog* d) {
     int listY = l.labelY + lh;
     placeList(b, &d->objects.control, LEFT_COLUMN, LEFT_WIDTH, listY, OBJECT_ROWS);
     placeList(b, &d->directories.control, RIGHT_COLUMN, RIGHT_WIDTH, listY, DIRECTORY_ROWS);
-    l.formatLabelY = listY + listHeight(b, DIRECTORY_ROWS) + lh / 2;
+    l.formatLabelY = d->directories.control.y2 + 1 + lh / 2;
     l.radioX = dialogX(b, RIGHT_COLUMN + 1);
     l.radioY = l.formatLabelY + lh;
     l.extensionY = l.radioY + EXPORT_RADIO_COUNT * lh + lh / 2;

@@ -3,7 +3,7 @@
 #pragma once
 #include "module/host_block.h"
 #include "transfer/directory_lists.h"
-#include "transfer/export_dialog.h"
+#include "transfer/dialog_paths.h"
 #include "transfer/import_run.h"
 
 constexpr int FILENAME_FIELD_WIDTH = 26;

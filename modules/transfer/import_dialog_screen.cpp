@@ -31,15 +31,6 @@ struct Layout {
     DialogButton buttons[BUTTON_COUNT];
 };
 
-int listHeight(const DialogBox& box, int rows) { return rows * box.lineHeight + 4; }
-
-void placeList(const DialogBox& box, ListControl* c, int column, int width, int y, int rows) {
-    c->x1 = int16_t(dialogX(box, column));
-    c->x2 = int16_t(dialogX(box, column + width) - 1);
-    c->y1 = int16_t(y);
-    c->y2 = int16_t(y + listHeight(box, rows) - 1);
-}
-
 // The lists are placed again after each rebuild: their entries and controls are new.
 void placeLists(const Layout& l, ImportDialog* d) {
     int lh = l.box.lineHeight;

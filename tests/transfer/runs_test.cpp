@@ -169,15 +169,23 @@ TEST_F(Runs, AFileWithoutPricesIsNamedAndLeavesNoObject) {
 TEST_F(Runs, NoMemoryRemovesTheObjectAndOffersCancelRest) {
     writeFile("IMPORT/M1.TXT", "1/3/95,5\r\n");
     writeFile("IMPORT/M2.TXT", "1/3/95,5\r\n");
-    setAllocationFailure(1);
-    log.answers = {2};  // Cancel rest
-    runImport(hb, importFrom("C:\\IMPORT", FORMAT_COMMA_TEXT, {"M1.TXT", "M2.TXT"}));
-    setAllocationFailure(0);
-    ASSERT_EQ(log.boxes.size(), 1u);
-    EXPECT_EQ(log.boxes[0].title, "Error");
-    EXPECT_EQ(log.boxes[0].lines[0], "Not enough memory.");
-    EXPECT_EQ(log.boxes[0].buttons[2], "-&Cancel rest");
-    EXPECT_EQ(objectCount(), 0);
+    // The prices' block fails, then the object record; the old object of a name stays.
+    for (long failing : {1, 2}) {
+        log.boxes.clear();
+        addObject("M1", 0, 0, {9}, posOf(1995, 1, 3));
+        setAllocationFailure(failing);
+        log.answers = {3, 2};  // Replace, then Cancel rest
+        runImport(hb, importFrom("C:\\IMPORT", FORMAT_COMMA_TEXT, {"M1.TXT", "M2.TXT"}));
+        setAllocationFailure(0);
+        ASSERT_EQ(log.boxes.size(), 2u);
+        EXPECT_EQ(log.boxes[1].title, "Error");
+        EXPECT_EQ(log.boxes[1].lines[0], "Not enough memory.");
+        EXPECT_EQ(log.boxes[1].buttons[2], "-&Cancel rest");
+        EXPECT_EQ(log.boxes[1].buttons[3], "+&Ok");
+        EXPECT_EQ(objectCount(), 1);  // M2 not tried
+        EXPECT_EQ(s->find_object("M1")->prices[0], 9u);
+        s->delete_object(s->find_object("M1"));
+    }
 }
 
 TEST_F(Runs, AFileNameThatIsNoObjectNameIsRefused) {
