@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int BOX_COLUMNS = 38;
-constexpr int BOX_LINES = 18;
+constexpr int BOX_LINES = 17;
 constexpr int PATH_COLUMNS = 34;
 constexpr int OBJECT_ROWS = 9;
 constexpr int DIRECTORY_ROWS = 5;

@@ -211,9 +211,9 @@ Script dblclickDirectory(int row, int y0 = 181) { return {"dblclick 360 " + std:
 const Script CHARTPRO = {"click 330 317"};
 const Script BEURS_FORMAT = {"click 330 299"};
 // Export: the rows of the object list, its ChartPro item.
-Script clickObject(int row) { return {"click 230 " + std::to_string(163 + 18 * row)}; }
-const Script EXPORT_CHARTPRO = {"click 330 281"};
-Script exportDirectory(int row) { return dblclickDirectory(row, 163); }
+Script clickObject(int row) { return {"click 230 " + std::to_string(172 + 18 * row)}; }
+const Script EXPORT_CHARTPRO = {"click 330 290"};
+Script exportDirectory(int row) { return dblclickDirectory(row, 172); }
 
 std::string commaFile(const std::vector<std::string>& lines) {
     std::string t;
