@@ -207,6 +207,10 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+
+    // One pass of input for a window's own loop: as get_key(1), but -1 when the pass brought
+    // nothing, so that the loop can look at its work between inputs.
+    int (*poll_key)(void);
     // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
     SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
 };
