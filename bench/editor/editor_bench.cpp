@@ -12,18 +12,15 @@
 #include "editor/editor_call.h"
 #include "editor/grid_paint.h"
 #include "editor/movement.h"
-#include "host/screen/draw.h"
-#include "host/screen/graphics_driver.h"
-#include "host/screen/screen.h"
-#include "host/screen/text.h"
 #include "module/key_codes.h"
 #include "objfile/price.h"
+
+#include "bench_screen.h"
 
 namespace {
 
 constexpr int OBJECTS = 20, ROWS = 5000;
 
-Screen* screen = nullptr;
 long charsDrawn = 0;
 
 // The texts of one paint, kept while `recording` is set.
@@ -37,15 +34,15 @@ std::vector<DrawnText> drawnTexts;
 
 void drawText(int x, int y, const char* t) {
     charsDrawn += long(std::strlen(t));
-    if (recording) drawnTexts.push_back({x, y, screen->color, screen->text_align, t});
-    screen_draw_text(screen, x, y, t);
+    if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
+    benchDrawText(x, y, t);
 }
-void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void line(int x1, int y1, int x2, int y2) { screen_draw_line(screen, x1, y1, x2, y2); }
-void rect(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void color(int c) { screen_set_color(screen, c); }
-void fillColor(int c) { screen_set_fill_color(screen, c); }
-void align(int a) { screen_set_text_align(screen, a); }
+void fill(int x1, int y1, int x2, int y2) { benchFill(x1, y1, x2, y2); }
+void line(int x1, int y1, int x2, int y2) { benchLine(x1, y1, x2, y2); }
+void rect(int x1, int y1, int x2, int y2) { benchRectangle(x1, y1, x2, y2); }
+void color(int c) { benchSetColor(c); }
+void fillColor(int c) { benchSetFillColor(c); }
+void align(int a) { benchSetAlign(a); }
 void nothing5(int, int, int, int, int) {}
 void nothing1(int) {}
 void noField(int, int, int) {}
@@ -77,10 +74,8 @@ struct Fixture {
     EditorCall call{};
 
     Fixture() {
-        const GraphicsDriver* largest = &GRAPHICS_DRIVERS[0];
-        for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
-            if (d.width > largest->width) largest = &d;
-        screen = screen_create(largest->id);
+        int width, height;
+        benchScreenOpen(&width, &height);
         HostServices& s = hb.services;
         s.draw_text = drawText;
         s.fill_rectangle = fill;
@@ -128,7 +123,7 @@ struct Fixture {
             std::strcpy(elements[k].name, o.name);
             elements[k].next = k + 1 < OBJECTS ? &elements[k + 1] : nullptr;
         }
-        window.rect = {0, 20, int16_t(largest->width - 1), int16_t(largest->height - 1)};
+        window.rect = {0, 20, int16_t(width - 1), int16_t(height - 1)};
         window.data = &view;
         view.set = &set;
         view.cursorElement = &elements[0];
@@ -140,7 +135,7 @@ struct Fixture {
         call.set = &set;
         layOut(call);
     }
-    ~Fixture() { screen_destroy(screen); }
+    ~Fixture() { benchScreenClose(); }
 };
 
 Fixture& fixture() {
@@ -155,7 +150,7 @@ void plainText(long count) {
     int y = 40;
     while (left > 0) {
         int n = int(left < 14 ? left : 14);
-        screen_draw_text_n(screen, 100, y, text, size_t(n));
+        benchDrawTextN(100, y, text, size_t(n));
         left -= n;
         y = y > 700 ? 40 : y + 18;
     }
@@ -217,9 +212,9 @@ void sameTexts(benchmark::State& state, const std::vector<DrawnText>& texts) {
     for (const DrawnText& t : texts) chars += long(t.text.size());
     for (auto _ : state)
         for (const DrawnText& t : texts) {
-            screen_set_color(screen, t.color);
-            screen_set_text_align(screen, t.align);
-            screen_draw_text(screen, t.x, t.y, t.text.c_str());
+            benchSetColor(t.color);
+            benchSetAlign(t.align);
+            benchDrawText(t.x, t.y, t.text.c_str());
         }
     state.counters["chars"] = double(chars);
 }

@@ -83,6 +83,10 @@ read -r p250 m250 < <(load D250 250)
 read -r p1000 m1000 < <(load D1000 1000)
 read -r p5000 m5000 < <(load D5000 5000)
 read -r pmixed mmixed < <(load MIXED 1000)
+# A load that did not happen (a changed dialog, a module missing) shows as no time at all.
+for p in "$p250" "$p1000" "$p5000" "$pmixed"; do
+  awk -v p="$p" 'BEGIN {exit !(p > 0.01)}' || { echo "load check failed: $p ms/object"; exit 1; }
+done
 
 awk -v a="$p250" -v b="$p1000" -v c="$p5000" -v d="$pmixed" -v ma="$m250" -v mb="$m1000" -v mc="$m5000" -v md="$mmixed" -v r="$runs" 'BEGIN {
   printf "objects of 20 years loaded through the open dialog (medians of %d paired runs)\n", r
