@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int KEY_CTRL_END = 256 + 117;
-constexpr int KEY_CTRL_HOME = 256 + 119;
-
 struct HelpCall {
     HostBlock* hb;
     const HostServices* s;
