@@ -207,4 +207,8 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+    // Waits up to timeoutMs (< 0: without limit) for the next pointer movement, press or
+    // release, which the pointer fields of the host block then show: 1; 0 when the time passed
+    // or a key came first (it stays queued); -1 when the input has ended.
+    int (*wait_pointer)(int timeoutMs);
 };

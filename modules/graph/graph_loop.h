@@ -1,0 +1,10 @@
+// The graph window's input loop: the menu installed, the mouse (zoom marks, trend lines,
+// toolbox and period bar, clicks for the host) and the keyboard, and the commands carried
+// out in the loop.
+#pragma once
+#include "graph/graph_call.h"
+
+void runGraphLoop(GraphCall& c);
+// The code of a period command that the loop refused and left for the host; the host hands
+// it back to the module, which then has nothing more to do.
+extern uint8_t refusedGraphCode;
