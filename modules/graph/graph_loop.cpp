@@ -8,8 +8,6 @@
 #include "module/command_codes.h"
 #include "module/key_codes.h"
 
-uint8_t refusedGraphCode = CMD_NONE;
-
 namespace {
 
 constexpr uint8_t MOUSE_LEFT_HELD = 1;
@@ -134,8 +132,7 @@ void setZoomMarks(GraphCall& c, int x) {
         drawZoomMarks(c, true, false);
         s.set_menu_item(CMD_CANCEL_ZOOM, MENU_ITEM_SELECTABLE, "");
     } else if (k != v.zoomMark1) {
-        if (k < v.zoomMark1) {
-            drawZoomMarks(c, true, false);
+        if (k < v.zoomMark1) {  // the marks swap: the old one stays drawn as mark 2
             v.zoomMark2 = v.zoomMark1;
             v.zoomMark1 = int16_t(k);
             drawZoomMarks(c, true, false);
@@ -279,11 +276,10 @@ void runGraphLoop(GraphCall& c) {
         if (code == CMD_NONE || !isGraphCommand(code) || c.state != GRAPH_READY) break;
         hb->commandCode = CMD_NONE;
         hb->leaveLoop = 0;
-        if (!runGraphCommand(c, code)) {
-            hb->commandCode = code;  // refused: left for the host with the code unchanged
-            refusedGraphCode = code;
-            break;
-        }
+        // A period the calendar cannot serve is refused (the signal given) and the loop goes
+        // on: left for the host, the code would only come back here while the host took the
+        // next key without the window's menu.
+        runGraphCommand(c, code);
         setGraphPointer(c);
     }
     if (hb->commandCode == CMD_OBJECT_PROPERTIES) hb->currentRecord = c.object;

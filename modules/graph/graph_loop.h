@@ -5,6 +5,3 @@
 #include "graph/graph_call.h"
 
 void runGraphLoop(GraphCall& c);
-// The code of a period command that the loop refused and left for the host; the host hands
-// it back to the module, which then has nothing more to do.
-extern uint8_t refusedGraphCode;

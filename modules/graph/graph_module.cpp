@@ -21,14 +21,10 @@ void graphWindow(HostBlock* hb) {
 }
 
 // A graph command that reaches the module from the host (the window active, the loop not
-// running), or a refused period command that the loop left for the host.
+// running).
 void graphCommand(HostBlock* hb) {
     uint8_t code = hb->commandCode;
     hb->commandCode = CMD_NONE;
-    if (code == refusedGraphCode) {
-        refusedGraphCode = CMD_NONE;
-        return;  // the refusal was given in the loop
-    }
     WindowRecord* w = static_cast<WindowRecord*>(hb->currentRecord);
     if (!w || w->kind != WINDOW_GRAPH) return;
     GraphCall c;

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,9 @@ void GraphSession::SetUp() {
     fs::create_directories(root + "/c/TQ");
 }
 
-void GraphSession::TearDown() { fs::remove_all(root); }
+void GraphSession::TearDown() {
+    if (!std::getenv("TQ_KEEP_ROOT")) fs::remove_all(root);
+}
 
 ObjectInfo GraphSession::plainInfo(PackedDate begin, uint16_t length) {
     ObjectInfo info{};
