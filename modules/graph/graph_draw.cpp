@@ -505,6 +505,16 @@ void drawLines(GraphCall& c) {
         if (!l.visible || !l.formula[0] || c.spans[i].end <= c.spans[i].first) continue;
         int p = std::min(int(l.pane), g.panes - 1);
         double min = c.view->scaleMin[p], max = c.view->scaleMax[p];
+        // The row of a value, worked out as valueRow does, with the pane's scale taken once.
+        const int top = g.T + p * g.Hp;
+        const bool usable = max > min && std::isfinite(max - min);
+        const double hp = g.Hp, range = max - min, limit = 4.0 * (g.H + 1024);
+        auto rowOf = [&](double v) {
+            if (!usable) return top + g.Hp / 2;
+            double d = (max - v) * hp / range;
+            d = d < -limit ? -limit : d > limit ? limit : d;
+            return top + int(d);
+        };
         const DateLabel* label = nullptr;
         if (l.dateLabels) {
             PackedDate first = dateAt(c, c.firstShownPos);
@@ -514,11 +524,17 @@ void drawLines(GraphCall& c) {
         bool firstPoint = true, colourSet = false, drawnAny = false;
         int px = 0, py = 0;
         const double* values = c.values[i].data();
-        for (int k = c.spans[i].first; k < c.spans[i].end; k++) {
+        // x(k) = L + k * W / (N - 1), stepped on by quotient and remainder.
+        const int64_t den = g.N - 1;
+        int64_t start = int64_t(c.spans[i].first) * g.W;
+        int xq = int(start / den), xr = int(start % den);
+        const int stepQ = int(g.W / den), stepR = int(g.W % den);
+        for (int k = c.spans[i].first; k < c.spans[i].end; k++, xq += stepQ, xr += stepR) {
+            if (xr >= den) xq++, xr -= int(den);
             double v = values[k];
             if (v == VALUE_NA || v == VALUE_NT) continue;
             if (v != VALUE_MISSING) {
-                int x = dayColumn(g, k), y = valueRow(g, p, min, max, v);
+                int x = g.L + xq, y = rowOf(v);
                 if (!colourSet) s.set_color(l.colour), colourSet = true;
                 if (!firstPoint) {
                     if (l.lineStyle) s.set_line_style(l.lineStyle);

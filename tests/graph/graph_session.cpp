@@ -96,8 +96,9 @@ GraphView viewOf(PackedDate first, uint16_t days) {
     return v;
 }
 
-void GraphSession::writeDesktop(const std::string& name, const GraphView& view, bool toolbox, WindowRect rect) {
-    std::vector<uint8_t> b = {'T', 'Q', 'D', 'T', '0', '2', '.', '0', '0', 1};
+void GraphSession::writeDesktop(const std::string& name, const GraphView& view, bool toolbox, WindowRect rect,
+                                uint8_t driver) {
+    std::vector<uint8_t> b = {'T', 'Q', 'D', 'T', '0', '2', '.', '0', '0', driver};
     WindowRecord w{};
     w.kind = WINDOW_GRAPH;
     w.state = WINDOW_ACTIVE;

@@ -54,8 +54,9 @@ protected:
     void writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices, const ObjectInfo& info);
     // TQ.DT with one graph window on the object, active, with the view given (the window's
     // toolbox on or off).
+    // The driver byte is that of the screen size (1 for 640x480, 3 for 1024x768).
     void writeDesktop(const std::string& name, const GraphView& view, bool toolbox = true,
-                      WindowRect rect = GRAPH_RECT);
+                      WindowRect rect = GRAPH_RECT, uint8_t driver = 1);
     SessionOutcome run(const std::string& script, const std::string& today = "2024-03-15",
                        const std::string& screen = "640x480");
     SavedGraph saved(const std::string& name) const;
