@@ -71,9 +71,10 @@ protected:
 GraphView viewOf(PackedDate first, uint16_t days);
 constexpr Price P(int whole, int hundredths = 0) { return Price(whole * 256 + hundredths * 256 / 100); }
 
-// Answers the two start-up boxes; loads the object files through the open dialog.
+// Answers the two start-up boxes; loads the object files through the open dialog (the
+// settle step lets the host's own wait after the load pass before the window's loop runs).
 inline const std::string START = "key Enter\nkey Enter\n";
-inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\n";
+inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\nwait\n";
 // Saves the active window's object and leaves, saving the desktop.
 inline const std::string SAVE_AND_EXIT = "key Shift+F12\nkey Alt+F4\n";
 int countOf(const SessionOutcome& r, const std::string& part);

@@ -368,4 +368,74 @@ TEST_F(GraphWindow, DamagedViewIsShownAsTheObjectsPeriod) {
     EXPECT_EQ(views[0].zoomMark1, -1);
 }
 
+TEST_F(GraphWindow, UseCurrentDateMovesThePeriodToEndToday) {
+    ObjectInfo info = plainInfo(MON_12_FEB, 5);
+    info.graphFlags = GRAPH_USE_CURRENT_DATE;
+    writeObject("ABC", MON_12_FEB, rising(), info);
+    writeDesktop("ABC", viewOf(MON_12_FEB, 5));
+    SessionOutcome r = run(START + LOAD_OBJECTS + SAVE_AND_EXIT, "2024-03-13");
+    EXPECT_EQ(countOf(r, BEEP), 0);
+    SavedGraph s = saved("ABC");
+    EXPECT_EQ(s.info.graphFirstDate, packDate(2024, 3, 7));
+    EXPECT_EQ(s.info.graphLength, 5);
+    std::vector<GraphView> views = desktopViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].firstDay, packDate(2024, 3, 7));
+    EXPECT_EQ(views[0].seenBeginDate, packDate(2024, 3, 7));
+}
+
+TEST_F(GraphWindow, UseCurrentDateRefusedWhileTheCalendarIsShorter) {
+    // 65 days cannot end on 10 January 1980, the seventh trading day of the calendar.
+    ObjectInfo info = plainInfo(packDate(1980, 1, 1), 65);
+    info.graphFlags = GRAPH_USE_CURRENT_DATE;
+    writeObject("ABC", packDate(1980, 1, 1), rising(7), info);
+    writeDesktop("ABC", viewOf(packDate(1980, 1, 1), 65));
+    SessionOutcome r = run(START + LOAD_OBJECTS + SAVE_AND_EXIT, "1980-01-10");
+    EXPECT_GE(countOf(r, BEEP), 1);
+    SavedGraph s = saved("ABC");
+    EXPECT_EQ(s.info.graphFirstDate, packDate(1980, 1, 1));
+    EXPECT_EQ(s.info.graphLength, 65);
+}
+
+TEST_F(GraphWindow, DataLabelAtTheLeftEdgeIsPulledInsideWithALeaderLine) {
+    ObjectInfo info = plainInfo(MON_12_FEB, 5);
+    info.graphLines[0].format |= 1u << 4;  // data labels
+    open(snapLine(snap("labels")), &info, rising(5));
+    Picture pic = readPicture(snap("labels"));
+    Plot p = plotOf(5);
+    int y = p.y(10, 10, 14);
+    // The label "10.00" is 40 pixels wide: it starts at L + 1 instead of 20 left of the point.
+    EXPECT_GT(pic.count(p.L + 1, y - 12, p.L + 41, y - 5, RGB_RED), 10);
+    EXPECT_EQ(pic.count(p.L - 30, y - 12, p.L - 1, y - 5, RGB_RED), 0);
+    // The leader line from the point up to the label's foot.
+    EXPECT_GT(pic.count(p.L + 2, y - 4, p.L + 20, y - 1, RGB_RED), 0);
+}
+
+TEST_F(GraphWindow, DisabledToolboxButtonDoesNothing) {
+    const WindowRect w = GRAPH_RECT;
+    int button1 = w.top + 21 + 2 + 10;
+    SessionOutcome r = open(clickAt(w.left + 12, button1) + clickAt(w.left + 12, button1 + 22) + "key Alt+F4\n");
+    EXPECT_EQ(countOf(r, "\"code\":30}"), 0);
+    EXPECT_EQ(countOf(r, "\"code\":31}"), 0);
+}
+
+TEST_F(GraphWindow, CloseBoxClosesTheWindow) {
+    const WindowRect w = GRAPH_RECT;
+    SessionOutcome r = open(clickAt(w.left + 6, w.top + 8) + "key Alt+F4\n");
+    EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":34}"), 1);
+    EXPECT_TRUE(desktopViews().empty());
+}
+
+TEST_F(GraphWindow, JustifyAtTheEndOfTheCalendarStaysInside) {
+    // The last five trading days of the calendar, a price only on the very last one.
+    const PackedDate first = packDate(2107, 12, 26);
+    std::vector<Price> prices = {PRICE_EMPTY, PRICE_EMPTY, PRICE_EMPTY, PRICE_EMPTY, P(5)};
+    writeObject("ABC", first, prices, plainInfo(first, 5));
+    writeDesktop("ABC", viewOf(first, 5));
+    SessionOutcome r = run(START + LOAD_OBJECTS + "key Ctrl+J\n" + SAVE_AND_EXIT, "2107-12-30");
+    SavedGraph s = saved("ABC");
+    EXPECT_EQ(s.info.graphLength, 3);
+    EXPECT_EQ(s.info.graphFirstDate, packDate(2107, 12, 28));
+}
+
 }  // namespace
