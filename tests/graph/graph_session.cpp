@@ -81,9 +81,9 @@ ObjectInfo GraphSession::plainInfo(PackedDate begin, uint16_t length) {
 }
 
 void GraphSession::writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices,
-                               const ObjectInfo& info) {
-    std::vector<uint8_t> bytes(objectFileSize(0, prices.size()));
-    encodeObjectFile(info, first, nullptr, 0, prices.data(), prices.size(), bytes.data());
+                               const ObjectInfo& info, const std::vector<DateLabelEntry>& labels) {
+    std::vector<uint8_t> bytes(objectFileSize(labels.size(), prices.size()));
+    encodeObjectFile(info, first, labels.data(), labels.size(), prices.data(), prices.size(), bytes.data());
     std::ofstream(root + "/c/TQ/" + name + ".TQO", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

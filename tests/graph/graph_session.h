@@ -51,7 +51,8 @@ protected:
     // The settings of the test object: 8 precision bits, 2 decimals, labels 6 wide, line 1
     // PRICE(CUROBJ()) red and visible, no grid, box, legend or automatic labels.
     static ObjectInfo plainInfo(PackedDate begin, uint16_t length);
-    void writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices, const ObjectInfo& info);
+    void writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices, const ObjectInfo& info,
+                     const std::vector<DateLabelEntry>& labels = {});
     // TQ.DT with one graph window on the object, active, with the view given (the window's
     // toolbox on or off).
     // The driver byte is that of the screen size (1 for 640x480, 3 for 1024x768).

@@ -438,4 +438,48 @@ TEST_F(GraphWindow, JustifyAtTheEndOfTheCalendarStaysInside) {
     EXPECT_EQ(s.info.graphFirstDate, packDate(2107, 12, 28));
 }
 
+TEST_F(GraphWindow, DateLabelStandsAboveItsDayOnTheLineThatCarriesIt) {
+    ObjectInfo info = plainInfo(MON_12_FEB, 10);
+    info.graphLines[0].format |= 1u << 5;  // date labels on line 1
+    DateLabelEntry label{};
+    std::strcpy(label.text, "EX");
+    label.date = packDate(2024, 2, 16);  // day 4
+    DateLabelEntry early{};
+    std::strcpy(early.text, "OLD");
+    early.date = packDate(2024, 1, 5);  // before the graph: not shown
+    writeObject("ABC", MON_12_FEB, rising(10), info, {early, label});
+    writeDesktop("ABC", viewOf(MON_12_FEB, 10));
+    run(START + LOAD_OBJECTS + snapLine(snap("datelabel")), TODAY);
+    Picture pic = readPicture(snap("datelabel"));
+    Plot p = plotOf(10);
+    int x = p.x(4), y = p.y(14, 10, 19);
+    // "EX" centred on the point, 12 pixels above it, and its leader line straight down.
+    EXPECT_GT(pic.count(x - 8, y - 12, x + 8, y - 5, RGB_RED), 6);
+    EXPECT_GT(int(pic.rowsOf(x, y - 3, y - 1, RGB_RED).size()), 0);
+}
+
+TEST_F(GraphWindow, LegendEntriesStackBelowThePaneTop) {
+    ObjectInfo info = plainInfo(MON_12_FEB, 20);
+    info.displayFlags = GRAPH_LEGEND;
+    const char* formulas[2] = {"MOV(CUROBJ(),2)", "CONST(12)"};
+    const uint8_t colours[2] = {GRAPH_BLUE, GRAPH_GREEN};
+    for (int i = 0; i < 2; i++) {
+        GraphLine l{};
+        std::strcpy(l.formula, formulas[i]);
+        l.visible = true;
+        l.colour = colours[i];
+        encodeGraphLine(l, &info, i + 1);
+    }
+    open(snapLine(snap("legend")), &info);
+    Picture pic = readPicture(snap("legend"));
+    Plot p = plotOf(20);
+    // The sample strokes at R - 2w, one character height below the top, then every h + 2.
+    int x = p.R - 2 * 8 - 8;
+    EXPECT_EQ(pic.at(x, p.T + 8), RGB_RED);
+    EXPECT_EQ(pic.at(x, p.T + 18), RGB_BLUE);
+    EXPECT_EQ(pic.at(x, p.T + 28), 0x00AA00u);
+    // The formula right-aligned two characters left of the stroke's centre.
+    EXPECT_GT(pic.count(p.R - 4 * 8 - 15 * 8, p.T + 4, p.R - 4 * 8, p.T + 11, RGB_RED), 20);
+}
+
 }  // namespace
