@@ -20,6 +20,8 @@ constexpr int KEY_INS = 256 + 82;
 constexpr int KEY_DEL = 256 + 83;
 constexpr int KEY_CTRL_LEFT = 256 + 115;
 constexpr int KEY_CTRL_RIGHT = 256 + 116;
+constexpr int KEY_CTRL_END = 256 + 117;
+constexpr int KEY_CTRL_HOME = 256 + 119;
 
 // F1 to F10 are 315 to 324; F11 and F12 come after the shifted ones.
 constexpr int KEY_F1 = 256 + 59;
@@ -44,6 +46,13 @@ constexpr bool isAltLetterKey(int key) {
     for (char c = 'A'; c <= 'Z'; c++)
         if (key == altKey(c)) return true;
     return false;
+}
+
+// Alt with a letter, Alt+F1..Alt+F10, Alt+digits and Alt+- and Alt+= (scan codes 78h-83h):
+// the keys that a dialog refuses with a beep when it has no use for them.
+constexpr bool isAltCombination(int key) {
+    if (isAltLetterKey(key)) return true;
+    return (key >= keyAltF(1) && key <= keyAltF(10)) || (key >= altDigitKey(1) && key <= altDigitKey(0) + 2);
 }
 
 static_assert(altKey('O') == 280 && altKey('C') == 302 && altKey('n') == 305);

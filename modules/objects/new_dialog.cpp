@@ -2,7 +2,7 @@
 
 #include "module/command_codes.h"
 #include "module/module_frame.h"
-#include "objects/dialog_kit.h"
+#include "module/dialog_kit.h"
 #include "module/key_codes.h"
 #include "objects/new_records.h"
 #include "objects/period_dialog.h"
@@ -13,7 +13,6 @@ namespace {
 constexpr int WIDTH = 25, HEIGHT = 10;
 constexpr int LABEL_COLUMN = 2, NAME_COLUMN = 8, NAME_WIDTH = 10, NAME_ROW = 0;
 constexpr int KIND_COLUMN = 3, KIND_ROW = 1, KIND_ITEM_WIDTH = 12;
-constexpr int CHOICE_RADIO = 13;
 constexpr int BUTTON_ROW = 5;
 constexpr int OK_COLUMN = 2, OK_WIDTH = 8, CANCEL_COLUMN = 13, CANCEL_WIDTH = 9;
 constexpr const char* TEXT_OK = "Ok";

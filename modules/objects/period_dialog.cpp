@@ -1,7 +1,7 @@
 #include "objects/period_dialog.h"
 
 #include "module/key_codes.h"
-#include "objects/dialog_kit.h"
+#include "module/dialog_kit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "objects/dialog_kit.h"
+#include "module/dialog_kit.h"
 #include "module/key_codes.h"
 #include "objects/object_fields.h"
 #include "objects/objects_messages.h"
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int WIDTH = 54, HEIGHT = 19;
-constexpr int CHOICE_RADIO = 13;
 constexpr int LABEL_COLUMN = 2, LIST_COLUMN = 10, LIST_WIDTH = 10, LIST_ROWS = 4;
 constexpr int TYPE_LABEL_COLUMN = 23, TYPE_COLUMN = 29, TYPE_WIDTH = 13;
 constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 29, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;

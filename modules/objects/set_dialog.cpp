@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "objects/dialog_kit.h"
+#include "module/dialog_kit.h"
 #include "module/key_codes.h"
 #include "objects/objects_messages.h"
 #include "objects/record_lists.h"
@@ -16,7 +16,6 @@ constexpr int FIELD_COLUMN = 8, NAME_ROW = 4, PATH_ROW = 5, NAME_WIDTH = 10, PAT
 constexpr int ELEMENT_COLUMN = 2, ELEMENT_WIDTH = 14, ELEMENTS_LABEL_ROW = 6, ELEMENT_ROW = 7, ELEMENT_ROWS = 5;
 constexpr int COUNT_ROW = 12, COUNT_WIDTH = 14;
 constexpr int BUTTON_COLUMN = 21, BUTTON_WIDTH = 13;
-constexpr int BOX_MESSAGE = 1, BOX_QUESTION = 2;
 constexpr int PLACE_DELETE_OF_VERIFY = 3;  // "-&Cancel" "+&Delete"
 
 enum ButtonIndex { B_INSERT, B_DELETE, B_QUICK, B_SETTINGS, B_OK, B_DELETE_SET, BUTTON_COUNT };
