@@ -6,13 +6,11 @@
 #include <cstring>
 
 #include "graph/graph_texts.h"
+#include "module/service_args.h"
 #include "objfile/extended_real.h"
 
 namespace {
 
-constexpr int COLOUR_BLACK = 0, COLOUR_BROWN = 6, COLOUR_LIGHT_GRAY = 7, COLOUR_DARK_GRAY = 8, COLOUR_WHITE = 15;
-constexpr int ALIGN_CENTRE = 0, ALIGN_LEFT = 1, ALIGN_RIGHT = 2;
-constexpr int WRITE_NORMAL = 0, WRITE_XOR = 4;
 constexpr double RUN_START_MAX = -1.797693e308, RUN_START_MIN = 1.797693e308;
 constexpr int TEXT_BUFFER = 128;
 
@@ -32,7 +30,7 @@ void clearClient(GraphCall& c) {
     const GraphMetrics& m = c.m;
     int top = m.y1 + c.titleBar + 1, bottom = m.y2 - 1;
     Step step(s, m.x1 + 1, top, m.x2 - 1, bottom);
-    s.set_fill_color(COLOUR_WHITE);
+    s.set_fill_color(COLOR_WHITE);
     // The corner where the host's resize grip sits stays the host's.
     s.fill_rectangle(m.x1 + 1, top, m.x2 - 1, bottom - m.s);
     s.fill_rectangle(m.x1 + 1, bottom - m.s + 1, m.x2 - 1 - m.r, bottom);
@@ -43,7 +41,7 @@ void centredMessage(GraphCall& c, const char* text) {
     const GraphMetrics& m = c.m;
     clearClient(c);
     Step step(s, m.x1, m.y1, m.x2, m.y2);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.set_text_align(ALIGN_CENTRE);
     s.draw_text((m.x1 + m.x2) / 2, (m.y1 + m.y2) / 2, text);
     s.set_text_align(ALIGN_LEFT);
@@ -52,7 +50,7 @@ void centredMessage(GraphCall& c, const char* text) {
 void drawFrame(GraphCall& c) {
     const GraphMetrics& m = c.m;
     Step step(*c.s, m.x1, m.y1, m.x2, m.y2);
-    c.s->set_color(COLOUR_BLACK);
+    c.s->set_color(COLOR_BLACK);
     c.s->draw_rectangle(m.x1 + m.t * (m.tw + 2) + 1, m.y1 + c.titleBar + 1, m.x2 - 2, m.y2 - m.s - 2);
 }
 
@@ -66,7 +64,7 @@ void drawTitle(GraphCall& c) {
     titleYears(n, fixed, number, sizeof number, &ending);
     int x = g.L + (g.R - g.L) / 2, y = g.T - c.m.h - c.m.h / 2;
     Step step(s, g.L, y, g.R, y + c.m.h);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.set_text_align(ALIGN_CENTRE);
     s.draw_formatted(x, y, TEXT_TITLE_FORMAT, c.object->info.description, number, ending);
     s.set_text_align(ALIGN_LEFT);
@@ -76,7 +74,7 @@ void drawTitle(GraphCall& c) {
 void drawToolPicture(GraphCall& c, int k, int x1, int y1, int x2, int y2, bool enabled) {
     const HostServices& s = *c.s;
     int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-    s.set_color(enabled ? COLOUR_BLACK : COLOUR_DARK_GRAY);
+    s.set_color(enabled ? COLOR_BLACK : COLOR_DARK_GRAY);
     if (!enabled) s.set_line_style(1);
     switch (k) {
     case 1:
@@ -90,9 +88,9 @@ void drawToolPicture(GraphCall& c, int k, int x1, int y1, int x2, int y2, bool e
     }
     case 3:
         s.set_line_style(0);
-        drawPlotMark(s, 2, enabled ? COLOUR_BLACK : COLOUR_DARK_GRAY, cx - 5, cy + 2);
-        drawPlotMark(s, 2, enabled ? COLOUR_BLACK : COLOUR_DARK_GRAY, cx + 5, cy - 2);
-        s.set_color(enabled ? COLOUR_BLACK : COLOUR_DARK_GRAY);
+        drawPlotMark(s, 2, enabled ? COLOR_BLACK : COLOR_DARK_GRAY, cx - 5, cy + 2);
+        drawPlotMark(s, 2, enabled ? COLOR_BLACK : COLOR_DARK_GRAY, cx + 5, cy - 2);
+        s.set_color(enabled ? COLOR_BLACK : COLOR_DARK_GRAY);
         s.draw_line(cx - 5, cy + 2, cx + 5, cy - 2);
         break;
     default:  // a box with a slanted line, and for removal a mark
@@ -105,7 +103,7 @@ void drawToolPicture(GraphCall& c, int k, int x1, int y1, int x2, int y2, bool e
         break;
     }
     s.set_line_style(0);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
 }
 
 void drawPeriodBar(GraphCall& c) {
@@ -113,7 +111,7 @@ void drawPeriodBar(GraphCall& c) {
     const GraphMetrics& m = c.m;
     int w = m.w;
     Step step(s, m.x1, m.y2 - m.s, m.x1 + (w / 2 + w) * 12, m.y2);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.set_text_align(ALIGN_LEFT);
     s.draw_text(m.x1 + w / 2, m.y2 - m.h - 1, TEXT_PERIOD_BAR);
     for (int k = 1; k <= 6; k++) {
@@ -141,7 +139,7 @@ void drawValueAxes(GraphCall& c) {
     const ObjectInfo& info = c.object->info;
     int w = c.m.w, h = c.m.h;
     Step step(s, c.m.x1, g.T - h, c.m.x2, g.B + 1);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.draw_line(g.L, g.T, g.L, g.B);
     s.set_text_align(ALIGN_RIGHT);
     for (int p = 0; p < g.panes; p++) {
@@ -193,7 +191,7 @@ void drawTimeAxis(GraphCall& c) {
                                    s.date_text_width(&formats[2]), q);
     const DateFormatPair& format = formats[level - 1];
     Step step(s, m.x1, g.T, m.x2, m.y2 - m.s);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.draw_line(g.L, g.B, g.R, g.B);
     if (f.box)
         for (int p = 0; p < g.panes; p++) s.draw_line(g.L, g.T + p * g.H / g.panes, g.R, g.T + p * g.H / g.panes);
@@ -281,7 +279,7 @@ void drawLegend(GraphCall& c) {
             s.set_line_style(0);
             drawPlotMark(s, l.plotmark, l.colour, x, y);
             char text[GRAPH_FORMULA_SIZE + 2];
-            s.fit_text(l.formula, 0, fit, text);
+            s.fit_text(l.formula, FIT_CUT_END, fit, text);
             s.set_color(l.colour);
             s.set_text_align(ALIGN_RIGHT);
             s.draw_text(x - 2 * w, y - h / 2, text);
@@ -289,7 +287,7 @@ void drawLegend(GraphCall& c) {
             y += c.hb->lineSpacing + h;
         }
     }
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
 }
 
 void drawStatus(GraphCall& c) {
@@ -303,11 +301,11 @@ void drawStatus(GraphCall& c) {
     std::snprintf(text, sizeof text, "%s%s%s%s%s%s", TEXT_HIGH, high, TEXT_LOW, low, TEXT_LAST, last);
     int x1 = m.x1 + m.t * m.w * 18 + 1, right = m.x2 - m.w / 2 - m.r;
     Step step(s, x1, m.y2 - m.h - 1, right, m.y2 - 2);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.draw_rectangle(x1, m.y2 - m.h - 1, right, m.y2 - 2);
     int chars = std::clamp((m.x2 - m.x1 - m.t * 18 * m.w - m.r) / std::max(1, m.w), 0, int(sizeof text) - 1);
     char fitted[sizeof text];
-    s.fit_text(text, 0, chars, fitted);
+    s.fit_text(text, FIT_CUT_END, chars, fitted);
     s.set_text_align(ALIGN_RIGHT);
     s.draw_text(right, m.y2 - m.h - 1, fitted);
     s.set_text_align(ALIGN_LEFT);
@@ -346,7 +344,7 @@ void drawPlotMark(const HostServices& s, int code, int colour, int x, int y) {
     case 5:
     case 6:
     case 8:
-        s.set_draw_mode(0);
+        s.set_draw_mode(DRAW_MODE_PLAIN);
         if (code == 5) s.draw_rectangle(x - 2, y - 2, x + 2, y + 2);
         if (code == 6) s.draw_rectangle(x - 3, y - 1, x + 3, y + 1);
         if (code == 8) s.draw_rectangle(x - 1, y - 3, x + 1, y + 3);
@@ -356,8 +354,8 @@ void drawPlotMark(const HostServices& s, int code, int colour, int x, int y) {
         s.fill_rectangle(x - 2, y - 2, x + 2, y + 2);
         break;
     }
-    s.set_draw_mode(1);
-    s.set_color(COLOUR_BLACK);
+    s.set_draw_mode(DRAW_MODE_NORMAL);
+    s.set_color(COLOR_BLACK);
 }
 
 void toolButtonRect(const GraphCall& c, int k, int* x1, int* y1, int* x2, int* y2) {
@@ -388,17 +386,17 @@ void drawToolbox(GraphCall& c) {
     const uint16_t bits[5] = {TOOL_ZOOM_IN, TOOL_ZOOM_OUT, TOOL_PLOTMARK, TOOL_ANOTHER_TREND_LINE, TOOL_TREND_LINES_EXIST};
     int top = m.y1 + c.titleBar + 1;
     Step step(s, m.x1 + 1, top, m.x1 + m.tw, top + 5 * (m.th + 2));
-    s.set_fill_color(COLOUR_LIGHT_GRAY);
+    s.set_fill_color(COLOR_LIGHT_GRAY);
     s.fill_rectangle(m.x1 + 1, top, m.x1 + m.tw, top + 5 * (m.th + 2));
     for (int k = 1; k <= 5; k++) {
         int x1, y1, x2, y2;
         toolButtonRect(c, k, &x1, &y1, &x2, &y2);
-        s.set_color(COLOUR_BLACK);
+        s.set_color(COLOR_BLACK);
         s.draw_line(x1, y1 - 1, x2, y1 - 1);
         s.draw_line(x1, y2 + 1, x2, y2 + 1);
         const void* image = k <= 3 ? c.hb->graphToolboxImages[k - 1] : nullptr;
         if (image)
-            s.put_image(x1, y1, image, enabled[k - 1] ? 0 : 5);
+            s.put_image(x1, y1, image, enabled[k - 1] ? IMAGE_NORMAL : IMAGE_UNAVAILABLE);
         else
             drawToolPicture(c, k, x1, y1, x2, y2, enabled[k - 1]);
         if (enabled[k - 1])
@@ -425,10 +423,10 @@ void drawTrendLine(GraphCall& c, int index) {
     int ya = valueRow(g, p, min, max, t.startValue), yb = valueRow(g, p, min, max, t.endValue);
     Step step(s, xa, ya, xb, yb);
     s.set_write_mode(WRITE_XOR);
-    s.set_color(COLOUR_WHITE);
+    s.set_color(COLOR_WHITE);
     s.draw_line(xa, ya, xb, yb);
     s.set_write_mode(WRITE_NORMAL);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
 }
 
 void drawZoomMarks(GraphCall& c, bool first, bool second) {
@@ -440,10 +438,10 @@ void drawZoomMarks(GraphCall& c, bool first, bool second) {
         int x = dayColumn(g, mark);
         Step step(s, x, g.T, x, g.B);
         s.set_write_mode(WRITE_XOR);
-        s.set_color(COLOUR_BROWN);
+        s.set_color(COLOR_BROWN);
         s.draw_line(x, g.T, x, g.B);
         s.set_write_mode(WRITE_NORMAL);
-        s.set_color(COLOUR_BLACK);
+        s.set_color(COLOR_BLACK);
     }
 }
 
@@ -570,7 +568,7 @@ void drawLines(GraphCall& c) {
             }
         }
     }
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
 }
 
 void drawGraph(GraphCall& c) {
@@ -584,7 +582,7 @@ void drawGraph(GraphCall& c) {
         return;
     }
     s.set_graph_text_mode(1);
-    s.hide_mouse(1);
+    s.hide_mouse(POINTER_HIDE);
     clearClient(c);
     drawFrame(c);
     drawTitle(c);
@@ -598,6 +596,6 @@ void drawGraph(GraphCall& c) {
     drawZoomMarks(c, true, true);
     if (c.flags.legend) drawLegend(c);
     drawStatus(c);
-    s.hide_mouse(0);
+    s.hide_mouse(POINTER_SHOW);
     s.set_graph_text_mode(0);
 }

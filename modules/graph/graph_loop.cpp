@@ -7,18 +7,17 @@
 #include "graph/graph_menu.h"
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/service_args.h"
 
 namespace {
 
-constexpr uint8_t MOUSE_LEFT_HELD = 1;
 constexpr uint8_t SHIFT_KEYS = 0x03;  // right and left shift in the keyboard flags
-constexpr int WRITE_NORMAL = 0, WRITE_XOR = 4, COLOUR_WHITE = 15, COLOUR_BLACK = 0;
 constexpr int TICK_MS = 55, DEFAULT_DOUBLE_CLICK_TICKS = 9;
 const uint8_t BUTTON_CODES[5] = {CMD_ZOOM_IN, CMD_ZOOM_OUT, CMD_PLOT_MARKS, CMD_TREND_LINE, CMD_REMOVE_TREND_LINE};
 const uint8_t FIELD_CODES[6] = {CMD_LAST_YEAR, CMD_LAST_HALF_YEAR, CMD_LAST_QUARTER, CMD_LAST_MONTH, CMD_LAST_WEEK, CMD_JUSTIFY};
 const uint16_t BUTTON_STATES[5] = {TOOL_ZOOM_IN, TOOL_ZOOM_OUT, TOOL_PLOTMARK, TOOL_ANOTHER_TREND_LINE, TOOL_TREND_LINES_EXIST};
 
-bool held(const HostBlock* hb) { return (hb->mouseButtonState & MOUSE_LEFT_HELD) != 0; }
+bool held(const HostBlock* hb) { return (hb->mouseButtonState & MOUSE_LEFT_BUTTON) != 0; }
 bool shiftDown(const HostBlock* hb) { return (hb->keyboardFlags & SHIFT_KEYS) != 0; }
 bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
@@ -68,7 +67,7 @@ void drawNewTrendLine(GraphCall& c) {
     int top = g.T + p * g.Hp, bottom = g.T + (p + 1) * g.Hp;
     y0 = std::clamp(y0, top, bottom);
     s.set_write_mode(WRITE_XOR);
-    s.set_color(COLOUR_WHITE);
+    s.set_color(COLOR_WHITE);
     s.mouse_x_range(g.L, g.R);
     s.mouse_y_range(top, bottom);
     int x = x0, y = y0;
@@ -99,7 +98,7 @@ void drawNewTrendLine(GraphCall& c) {
     v.toolStates |= TOOL_TREND_LINES_EXIST;
     v.modeFlags &= uint16_t(~MODE_TREND_LINE_ARMED);
     s.set_write_mode(WRITE_NORMAL);
-    s.set_color(COLOUR_BLACK);
+    s.set_color(COLOR_BLACK);
     s.mouse_x_range(0, hb->screenMaxX);
     s.mouse_y_range(0, hb->screenMaxY);
     setGraphPointer(c);
@@ -229,9 +228,9 @@ void handleMouse(GraphCall& c) {
 
 void handleKey(GraphCall& c) {
     const HostServices& s = *c.s;
-    int key = s.get_key(1);
+    int key = s.get_key(KEY_PEEK);
     if (key == KEY_ESC) {
-        s.get_key(0);
+        s.get_key(KEY_TAKE);
         c.hb->commandCode = CMD_CANCEL_ZOOM;
         return;
     }
@@ -242,7 +241,7 @@ void handleKey(GraphCall& c) {
 void runEmptyLoop(GraphCall& c) {
     const HostServices& s = *c.s;
     HostBlock* hb = c.hb;
-    int key = s.get_key(1);
+    int key = s.get_key(KEY_PEEK);
     if (hb->commandCode || hb->leaveLoop) return;
     if (key == 0)
         pointerToHost(c);
@@ -263,7 +262,7 @@ void runGraphLoop(GraphCall& c) {
     setGraphPointer(c);
     for (;;) {
         while (!hb->leaveLoop && hb->commandCode == CMD_NONE) {
-            int key = s.get_key(1);
+            int key = s.get_key(KEY_PEEK);
             if (hb->commandCode) break;
             if (key == 0) {
                 if (hb->leaveLoop) break;
