@@ -139,6 +139,8 @@ void layOutGraph(GraphCall& c) {
     }
     checkView(c);
     c.g = computeGraphLayout(c.m, info.leftLabelWidth, info.rightLabelWidth, paneCount(info), v.daysShown);
+    int toolboxBottom = c.m.y1 + c.titleBar + 1 + 5 * (c.m.th + 2);
+    if (c.g.W < 2 || c.g.Hp < 2 || (c.m.t && toolboxBottom > c.m.y2)) c.state = GRAPH_TOO_SMALL;
 }
 
 bool beginGraphCall(HostBlock* hb, GraphCall* call) {

@@ -24,6 +24,7 @@ enum GraphState : uint8_t {
     GRAPH_READY,
     GRAPH_NO_DATA,       // the window's object is not in memory
     GRAPH_INSUFFICIENT,  // the object's graph period is shorter than two days
+    GRAPH_TOO_SMALL,     // a window (from a damaged desktop file) too small for the plot
 };
 
 struct GraphCall {

@@ -174,7 +174,7 @@ void justifyPeriod(GraphCall& c) {
 }
 
 bool runGraphCommand(GraphCall& c, uint8_t code) {
-    if (c.state == GRAPH_NO_DATA) return true;
+    if (c.state == GRAPH_NO_DATA || c.state == GRAPH_TOO_SMALL) return true;
     // Without a graph only the commands that set the period have something to work on.
     bool setsPeriod = code == CMD_JUSTIFY || (code >= CMD_LAST_WEEK && code <= CMD_LAST_YEAR);
     if (c.state == GRAPH_INSUFFICIENT && !setsPeriod) return true;

@@ -32,8 +32,9 @@ void clearClient(GraphCall& c) {
     Step step(s, m.x1 + 1, top, m.x2 - 1, bottom);
     s.set_fill_color(COLOR_WHITE);
     // The corner where the host's resize grip sits stays the host's.
-    s.fill_rectangle(m.x1 + 1, top, m.x2 - 1, bottom - m.s);
-    s.fill_rectangle(m.x1 + 1, bottom - m.s + 1, m.x2 - 1 - m.r, bottom);
+    int band = std::max(top, bottom - m.s + 1);
+    if (band > top) s.fill_rectangle(m.x1 + 1, top, m.x2 - 1, band - 1);
+    if (m.x2 - 1 - m.r >= m.x1 + 1) s.fill_rectangle(m.x1 + 1, band, m.x2 - 1 - m.r, bottom);
 }
 
 void centredMessage(GraphCall& c, const char* text) {
@@ -145,7 +146,7 @@ void drawValueAxes(GraphCall& c) {
     for (int p = 0; p < g.panes; p++) {
         bool left = p % 2 == 0;
         int x = left ? g.L : g.R;
-        int width = left ? info.leftLabelWidth : info.rightLabelWidth;
+        int width = axisLabelWidth(left ? info.leftLabelWidth : info.rightLabelWidth);
         int count = std::max(2, c.ticks[p]);
         double min = c.view->scaleMin[p], max = c.view->scaleMax[p];
         for (int j = 0; j < count; j++) {
@@ -510,6 +511,7 @@ void drawLines(GraphCall& c) {
         auto rowOf = [&](double v) {
             if (!usable) return top + g.Hp / 2;
             double d = (max - v) * hp / range;
+            if (!std::isfinite(d)) d = (max - v) / range * hp;  // the product beyond the doubles
             d = d < -limit ? -limit : d > limit ? limit : d;
             return top + int(d);
         };
@@ -531,7 +533,7 @@ void drawLines(GraphCall& c) {
             if (xr >= den) xq++, xr -= int(den);
             double v = values[k];
             if (v == VALUE_NA || v == VALUE_NT) continue;
-            if (v != VALUE_MISSING) {
+            if (isValue(v)) {
                 int x = g.L + xq, y = rowOf(v);
                 if (!colourSet) s.set_color(l.colour), colourSet = true;
                 if (!firstPoint) {
@@ -553,13 +555,13 @@ void drawLines(GraphCall& c) {
                 firstPoint = false;
                 drawnAny = true;
             } else {
-                firstPoint = true;  // the line breaks here
+                firstPoint = true;  // the line breaks here: no value, or one too large to be a value
             }
             if (!label) continue;
             PackedDate d = dateAt(c, c.firstShownPos + k);
             while (label && label->date < d) label = label->next;  // labels of N/A and N/T days are passed over
             if (label && label->date == d) {
-                if (drawnAny) {  // on a missing day at the height of the last point drawn
+                if (drawnAny) {  // on a day without a value at the height of the last point drawn
                     s.set_color(l.colour);
                     drawDateLabel(c, label, l.dataLabels, dayColumn(g, k), py);
                     colourSet = true;
@@ -579,6 +581,10 @@ void drawGraph(GraphCall& c) {
     }
     if (c.state == GRAPH_INSUFFICIENT) {
         centredMessage(c, TEXT_INSUFFICIENT);
+        return;
+    }
+    if (c.state == GRAPH_TOO_SMALL) {
+        if (c.m.y2 - c.m.y1 > c.titleBar + 2) clearClient(c);
         return;
     }
     s.set_graph_text_mode(1);

@@ -17,6 +17,8 @@ int paneCount(const ObjectInfo& info) {
 GraphLayout computeGraphLayout(const GraphMetrics& m, int leftWidth, int rightWidth, int panes, int daysShown) {
     GraphLayout g{};
     g.panes = std::clamp(panes, 1, GRAPH_MAX_PANES);
+    leftWidth = std::clamp(leftWidth, 0, AXIS_LABEL_WIDTH_MAX);
+    rightWidth = std::clamp(rightWidth, 0, AXIS_LABEL_WIDTH_MAX);
     g.L = m.x1 + m.t * m.tw + (leftWidth + 2) * m.w;
     g.R = g.panes > 1 ? m.x2 - (rightWidth + 2) * m.w : m.x2 - 2 * m.w;
     g.T = m.y1 + 2 * m.h + m.h / 2 + 17;
@@ -43,6 +45,7 @@ int valueRow(const GraphLayout& g, int pane, double min, double max, double v) {
     int top = g.T + pane * g.Hp;
     if (!(max > min) || !std::isfinite(max - min) || !std::isfinite(v)) return top + g.Hp / 2;
     double d = (max - v) * g.Hp / (max - min);
+    if (!std::isfinite(d)) d = (max - v) / (max - min) * g.Hp;  // the product beyond the doubles
     d = std::clamp(d, -4.0 * (g.H + 1024), 4.0 * (g.H + 1024));
     return top + int(std::trunc(d));
 }

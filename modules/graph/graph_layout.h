@@ -26,6 +26,10 @@ struct GraphLayout {
 
 // Panes in use: the highest pane of the visible lines with a formula, plus 1; 1 without any.
 int paneCount(const ObjectInfo& info);
+// A stored axis label width as the layout takes it: at most the 16 characters that the value
+// axis dialog allows, whatever a damaged file holds.
+constexpr int AXIS_LABEL_WIDTH_MAX = 16;
+inline int axisLabelWidth(uint8_t stored) { return stored > AXIS_LABEL_WIDTH_MAX ? AXIS_LABEL_WIDTH_MAX : stored; }
 GraphLayout computeGraphLayout(const GraphMetrics& m, int leftLabelWidth, int rightLabelWidth, int panes, int daysShown);
 
 // x(k): the pixel column of day index k.

@@ -54,7 +54,9 @@ TEST(GraphLayout, PlotRectangleAndPanes) {
     EXPECT_EQ(g.L, 10 + 64);
     EXPECT_EQ(g.R, 630 - 7 * 8);  // the right labels take their width with more than one pane
     EXPECT_EQ(g.Hp, g.H / 3);
-    // Pane counts outside 1 to 4 stay inside.
+    // Label widths beyond the dialog's 16 and pane counts outside 1 to 4 stay inside.
+    EXPECT_EQ(computeGraphLayout(m, 255, 200, 2, 100).L, 10 + 18 * 8);
+    EXPECT_EQ(computeGraphLayout(m, 255, 200, 2, 100).R, 630 - 18 * 8);
     EXPECT_EQ(computeGraphLayout(m, 6, 5, 0, 100).panes, 1);
     EXPECT_EQ(computeGraphLayout(m, 6, 5, 9, 100).panes, 4);
     EXPECT_EQ(wantedIntervals(computeGraphLayout(m, 6, 5, 1, 100), 8), (440 - 54 - 77) / 16);
@@ -98,6 +100,8 @@ TEST(GraphLayout, ColumnsRowsAndBack) {
     g.N = 11;
     EXPECT_LT(valueRow(g, 0, 0, 1, 1e300), 0);
     EXPECT_GT(valueRow(g, 0, 0, 1, -1e300), 450);
+    // A product beyond the doubles: the row still comes from the ratio.
+    EXPECT_EQ(valueRow(g, 0, -1e308, 5e307, 100), 50 + int((5e307 - 100) / 1.5e308 * 400));
 }
 
 TEST(GraphTimeAxis, LevelsAndPeriodStarts) {
