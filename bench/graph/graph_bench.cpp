@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -236,16 +236,23 @@ BENCHMARK(BM_SeriesAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SegmentsAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MovPeriod)->Arg(1)->Arg(262)->Arg(2620)->Unit(benchmark::kMicrosecond);
 
-// The three measured once more, side by side, for the ratio: the fastest of many rounds, so
-// that other work on the machine weighs as little as it can.
+// The three measured once more, side by side, for the ratio: the fastest of many rounds in
+// the thread's own processor time, so that other work on the machine weighs as little as it
+// can.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double secondsOf(void (*work)(Fixture&), int rounds) {
     Fixture& f = fixture();
     work(f);
     double best = 1e9;
     for (int i = 0; i < rounds; i++) {
-        auto start = std::chrono::steady_clock::now();
+        double start = threadSeconds();
         work(f);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }
