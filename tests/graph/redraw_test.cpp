@@ -4,6 +4,7 @@
 // every line drawn stays inside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdarg>
@@ -306,6 +307,32 @@ TEST_F(Redraw, JustifyKeepsThePeriodInsideTheCalendar) {
     justifyPeriod(c);
     EXPECT_EQ(object.info.graphFirstDate, calendarDate(CALENDAR_DAYS - 30));
     EXPECT_EQ(object.info.graphLength, 30);
+}
+
+TEST_F(Redraw, EmptyMiddlePaneScalesFromZeroToOne) {
+    // Line 1 in pane 1, line 2 in pane 3, nothing in pane 2.
+    for (int i = 0; i < GRAPH_LINES; i++) object.info.graphLines[i].format = 0;
+    GraphLine l{};
+    std::strcpy(l.formula, "PRICE(ABC)");
+    l.visible = true;
+    encodeGraphLine(l, &object.info, 0);
+    std::strcpy(l.formula, "CONST(3)");
+    l.pane = 2;
+    encodeGraphLine(l, &object.info, 1);
+    rec.window = window.rect;
+    GraphCall c;
+    ASSERT_TRUE(beginGraphCall(&hb, &c));
+    EXPECT_EQ(c.g.panes, 3);
+    drawGraph(c);
+    EXPECT_EQ(view.scaleMin[1], 0);
+    EXPECT_EQ(view.scaleMax[1], 1);
+    EXPECT_EQ(c.ticks[1], 2);
+    // Its one labelled tick, 1 with no decimals, stands on the right.
+    EXPECT_EQ(std::count(rec.textsDrawn.begin(), rec.textsDrawn.end(), std::string("1")), 1);
+    // A pane of equal values: 3 becomes 3 to 3.1 before the nice scale.
+    EXPECT_LE(view.scaleMin[2], 3.0);
+    EXPECT_GE(view.scaleMax[2], 3.1 - 1e-9);
+    EXPECT_LT(view.scaleMax[2], 3.2);
 }
 
 }  // namespace
