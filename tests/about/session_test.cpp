@@ -261,6 +261,23 @@ TEST_F(AboutSession, TheShippedHelpTextIsInstalledOnlyWhenThereIsNone) {
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "My own notes\r\n");
 }
 
+// An installed program takes the help text from <prefix>/share/tesqua beside its bin
+// directory, before the source tree's.
+TEST_F(AboutSession, AnInstalledProgramTakesTheHelpTextBesideIt) {
+    fs::create_directories(root + "/prefix/bin");
+    fs::create_directories(root + "/prefix/share/tesqua");
+    fs::copy_file(TQ_PROGRAM, root + "/prefix/bin/tq");
+    writeFile(root + "/prefix/share/tesqua/TQ.DOC", "The installed guide\r\n");
+    SessionRunSpec spec;
+    spec.program = root + "/prefix/bin/tq";
+    spec.root = root;
+    spec.moduleDirectory = root + "/modules";
+    spec.script = scriptOf({"key Alt+F4"});
+    EXPECT_EQ(runSession(spec).status, 0);
+    Bytes installed = readFile(cPath("TQ/TQ.DOC"));
+    EXPECT_EQ(std::string(installed.begin(), installed.end()), "The installed guide\r\n");
+}
+
 // ---- The about box --------------------------------------------------------------------------
 
 // The area of a text's cells drawn by the dialog kit at a character column of the box.
