@@ -75,11 +75,12 @@ void drawText(HelpCall& c) {
         bool more = true;
         for (int i = 0; i < v.firstLine && more; i++) more = nextHelpLine(&r, line);
         for (int i = 0; i < g.visibleLines && more && nextHelpLine(&r, line); i++) {
-            int length = 0;
-            while (line[length]) length++;
+            int chars = 0;
+            while (line[chars]) chars++;
+            // The line without its hidden leading characters, cut to the visible columns.
             char shown[HELP_LINE_MAX + 1] = "";
-            int from = v.hiddenColumns, n = 0;
-            for (int k = from; k < length && n < g.visibleColumns; k++) shown[n++] = line[k];
+            int n = 0;
+            for (int k = v.hiddenColumns; k < chars && n < g.visibleColumns; k++) shown[n++] = line[k];
             shown[n] = 0;
             if (n) s.draw_text(g.textLeft + 1, g.textTop + i * g.lineHeight, shown);
         }
