@@ -14,8 +14,6 @@
 #include "host/ui/ui_look.h"
 #include "host/ui/ui_state.h"
 
-constexpr uint16_t KEY_CTRL_LEFT = 371, KEY_CTRL_RIGHT = 372;
-
 LineEdit lineEditStart(const char* text, int maxLength, bool keep, bool insert) {
     LineEdit e{};
     e.maxLength = maxLength < 0 ? 0 : maxLength;
@@ -56,6 +54,7 @@ LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
         e->changed = true;
         return EDIT_GO_ON;
     case KEY_DEL:
+    case KEY_SHIFT_DEL:
         if (wasReplacing) {  // the whole text is selected: Del removes it
             e->text.clear();
             e->cursor = 0;
