@@ -206,7 +206,16 @@ protected:
 PageSpec page(int number, const std::string& header, std::vector<std::pair<int, std::string>> rows, int subcode = 0) {
     return PageSpec{number, subcode, header, std::move(rows)};
 }
-const std::string NL3_HEADER = "NOS-TT %%# vr 15 mrt    12:34:56";
+// At 640 x 480 the window is centred: cell (0, 0) at (160, 42), the fields at y 430.
+constexpr int PAGE_LEFT = 160, PAGE_TOP = 42;
+std::string clickCell(int row, int column, int dx = 0, int dy = 0) {
+    return "click " + std::to_string(PAGE_LEFT + dx + column * CW + 3) + " " + std::to_string(PAGE_TOP + dy + row * CH + 8) +
+           "\n";
+}
+const std::string CLICK_CHANNEL_BUTTON = "click 318 436\n";
+const std::string CLICK_PAGE_FIELD = "click 392 436\n";
+
+std::string header(int number) { return "NOS-TT " + std::to_string(number) + " vr 15 mrt    12:34:56"; }
 
 }  // namespace
 
@@ -278,4 +287,109 @@ TEST_F(TeletextViewerSession, PageCellsFollowTheAttributeRules) {
     Picture revealed = picture("revealed");
     EXPECT_EQ(differences(cellOf(revealed, 5, 7), charCell('s', P_WHITE, P_BLACK)), "") << "shown with hidden info";
     EXPECT_EQ(differences(cellOf(revealed, 7, 0), blankCell(P_BLACK)), "") << "still blanked";
+}
+
+// The channel table's list drops up from its field: BBC2 is its third item.
+const std::string CHOOSE_BBC2 = CLICK_CHANNEL_BUTTON + "wait 2\nclick 260 364\nwait 5\n";
+
+class TeletextViewerPages : public TeletextViewerSession {
+protected:
+    void SetUp() override {
+        TeletextViewerSession::SetUp();
+        writePages("NL3", {page(100, header(100), {{2, "100 Stocks 200"}, {3, "Index page"}}),
+                           page(200, header(200), {{2, "Stocks page"}}),
+                           page(300, header(300), {{2, "Rates one"}}, 1), page(300, header(300), {{2, "Rates two"}}, 2),
+                           page(300, header(300), {{2, "Rates three"}}, 3)});
+        writePages("BBC2", {page(100, "CEEFAX 100 Fri 15 Mar 12:34/56", {{2, "BBC index"}})});
+    }
+};
+
+TEST_F(TeletextViewerPages, TypingAPageNumberShowsThatPage) {
+    SessionResult r = run(OPEN + "type 200\nkey Enter\nwait 5\n" + snap("typed"));
+    Picture pic = picture("typed");
+    EXPECT_TRUE(showsText(pic, "Stocks page")) << r.logText;
+    EXPECT_TRUE(showsText(pic, "200", rgb(0), rgb(15)));  // in the page field
+    EXPECT_TRUE(linesWith(r.log, "\"event\":\"message_box\"").empty());
+    EXPECT_TRUE(linesWith(r.log, "\"event\":\"beep\"").empty());
+}
+
+TEST_F(TeletextViewerPages, AClickOnAPageNumberInThePageShowsThatPage) {
+    SessionResult r = run(OPEN + clickCell(2, 12) + "wait 5\n" + snap("clicked"));
+    EXPECT_TRUE(showsText(picture("clicked"), "Stocks page")) << r.logText;
+}
+
+TEST_F(TeletextViewerPages, AClickOnALetterAsksForNothing) {
+    SessionResult r = run(OPEN + clickCell(2, 6) + "wait 5\n" + snap("letter"));
+    Picture pic = picture("letter");
+    EXPECT_TRUE(showsText(pic, "Index page"));
+    EXPECT_TRUE(showsText(pic, "100", rgb(0), rgb(15)));
+}
+
+TEST_F(TeletextViewerPages, ChoosingAChannelShowsItsPage) {
+    SessionResult r = run(OPEN + CHOOSE_BBC2 + snap("bbc"));
+    Picture pic = picture("bbc");
+    EXPECT_TRUE(showsText(pic, "BBC index")) << r.logText;
+    EXPECT_TRUE(showsText(pic, "BBC2", rgb(0), rgb(15)));
+    EXPECT_TRUE(showsText(pic, "CEEFAX 100"));
+}
+
+TEST_F(TeletextViewerPages, PreviousPageGoesBackAndForth) {
+    SessionResult r = run(OPEN + "type 200\nkey Enter\nwait 5\nkey -\nwait 5\n" + snap("back") + "key -\nwait 5\n" +
+                          snap("forth"));
+    EXPECT_TRUE(showsText(picture("back"), "Index page")) << r.logText;
+    EXPECT_TRUE(showsText(picture("back"), "100", rgb(0), rgb(15)));
+    EXPECT_TRUE(showsText(picture("forth"), "Stocks page"));
+}
+
+TEST_F(TeletextViewerPages, WithoutAPreviousPagePreviousPageDoesNothing) {
+    SessionResult r = run(OPEN + "key -\nwait 5\n" + snap("none"));
+    EXPECT_TRUE(showsText(picture("none"), "Index page"));
+    EXPECT_TRUE(linesWith(r.log, "\"event\":\"beep\"").empty());
+    EXPECT_TRUE(linesWith(r.log, "\"event\":\"alert\"").empty());
+}
+
+TEST_F(TeletextViewerPages, SubpageStepsFromTheSubpageShownAndTheirLimit) {
+    // A wanted subpage stays: PgDn twice from the cycling page's shown subpage, then PgUp
+    // down to 1 and once more (refused).
+    SessionResult r = run(OPEN + "type 300\nkey Enter\nkey PgUp\nwait 5\n" + snap("first") + "key PgDn\nwait 5\n" +
+                          snap("second") + "key PgDn\nwait 5\n" + snap("third") + "key PgUp\nkey PgUp\nwait 5\n" +
+                          snap("back") + "key PgUp\nwait 5\n");
+    const char* const names[] = {"first", "second", "third", "back"};
+    const char* const texts[] = {"Rates one", "Rates two", "Rates three", "Rates one"};
+    const char* const numbers[] = {"300/01", "300/02", "300/03", "300/01"};
+    for (int i = 0; i < 4; i++) {
+        Picture pic = picture(names[i]);
+        EXPECT_TRUE(showsText(pic, texts[i])) << names[i] << r.logText;
+        EXPECT_TRUE(showsText(pic, numbers[i])) << names[i];
+    }
+    EXPECT_EQ(linesWith(r.log, "\"event\":\"alert\"").size(), 1u) << "the step below subpage 1";
+}
+
+TEST_F(TeletextViewerPages, APageNumberOutsideTheRangeGivesTheInvalidInputBox) {
+    SessionResult r = run(OPEN + "type 999\nkey Enter\nwait 2\n" + snap("box") + "key Enter\nwait 2\n" + snap("refused"));
+    EXPECT_TRUE(showsText(picture("box"), "999", rgb(0), rgb(15))) << "the typed number while the box is shown";
+    std::vector<std::string> boxes = linesWith(r.log, "\"event\":\"message_box\"");
+    ASSERT_EQ(boxes.size(), 1u) << r.logText;
+    EXPECT_NE(boxes[0].find("\"title\":\"Error\",\"lines\":[\"Invalid input.\",\"Value has to be between 100 and 899\",\"\"]"),
+              std::string::npos)
+        << boxes[0];
+    EXPECT_NE(boxes[0].find("\"|&Ok\""), std::string::npos);
+    EXPECT_EQ(linesWith(r.log, "\"event\":\"beep\"").size(), 1u);
+    Picture pic = picture("refused");
+    EXPECT_TRUE(showsText(pic, "100", rgb(0), rgb(15))) << "the field shows the page again";
+    EXPECT_TRUE(showsText(pic, "Index page"));
+}
+
+TEST_F(TeletextViewerPages, CopyAndPrintTakeTheRowsAsText) {
+    SessionResult r = run(OPEN + "key Ctrl+Ins\nwait 2\nkey F11\nwait 5\n");
+    std::string rows = "100/00  NOS-TT 100 vr 15 mrt    12:34:56\\r\\n" + std::string(40, ' ') + "\\r\\n" + "100 Stocks 200" +
+                       std::string(26, ' ') + "\\r\\n" + "Index page" + std::string(30, ' ') + "\\r\\n";
+    for (int i = 4; i < 24; i++) rows += std::string(40, ' ') + "\\r\\n";
+    std::vector<std::string> clips = linesWith(r.log, "\"event\":\"clipboard\"");
+    ASSERT_EQ(clips.size(), 1u) << r.logText;
+    EXPECT_NE(clips[0].find("\"text\":\"" + rows + "\""), std::string::npos) << clips[0];
+    std::vector<std::string> prints = linesWith(r.log, "\"event\":\"print\"");
+    ASSERT_EQ(prints.size(), 1u) << r.logText;
+    EXPECT_NE(prints[0].find("100_0.PRN"), std::string::npos) << prints[0];
+    EXPECT_NE(prints[0].find("\"text\":\"" + rows + "\""), std::string::npos) << prints[0];
 }
