@@ -393,3 +393,68 @@ TEST_F(TeletextViewerPages, CopyAndPrintTakeTheRowsAsText) {
     EXPECT_NE(prints[0].find("100_0.PRN"), std::string::npos) << prints[0];
     EXPECT_NE(prints[0].find("\"text\":\"" + rows + "\""), std::string::npos) << prints[0];
 }
+
+// The window's data block is the last 978 bytes of TQ.DT.
+TEST_F(TeletextViewerPages, ARestoredWindowAsksForItsPageAgain) {
+    SessionResult first = run(OPEN + "type 200\nkey Enter\nwait 5\nkey ?\nwait 2\nkey Alt+F4\nwait 5\n");
+    std::ifstream in(root + "/c/TQ/TQ.DT", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 96u + 978u) << first.logText;
+    const uint8_t* view = bytes.data() + bytes.size() - 978;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view), 6), std::string("NOS-TT"));
+    uint16_t state = readLe16(view + 972);
+    EXPECT_EQ((state >> 4) & 0x3FF, 200);
+    EXPECT_TRUE(state & 4) << "hidden info shown";
+    EXPECT_EQ(readLe16(view + 976) & 0x3FF, 100) << "the previous page";
+
+    SessionResult second = run("wait 5\n" + snap("restored") + "key -\nwait 5\n" + snap("previous"));
+    Picture pic = picture("restored");
+    EXPECT_TRUE(showsText(pic, "Stocks page")) << second.logText;
+    EXPECT_TRUE(showsText(pic, "200", rgb(0), rgb(15)));
+    EXPECT_TRUE(showsText(picture("previous"), "Index page"));
+}
+
+TEST_F(TeletextViewerPages, WithoutTeletextTheWindowSaysSo) {
+    SessionRunSpec spec;
+    spec.program = TQ_PROGRAM;
+    spec.root = root;
+    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
+                        {"TQ_TELETEXT", ""}};
+    spec.script = OPEN + "type 200\nkey PgDn\nwait 2\n" + snap("none");
+    SessionResult r = runSession(spec);
+    EXPECT_EQ(r.status, 0);
+    Picture pic = picture("none");
+    EXPECT_TRUE(showsText(pic, "No teletext", rgb(0), rgb(15))) << r.logText;
+    EXPECT_FALSE(showsText(pic, "Channel:", rgb(0), rgb(7)));
+    EXPECT_TRUE(linesWith(r.log, "\"event\":\"message_box\"").empty());
+}
+
+TEST_F(TeletextViewerPages, TheTeletextMenuWithItsShortCutsAndTheCheckMark) {
+    // Alt+T is the short-cut of "No toolbox": the head is opened by a click.
+    const std::string OPEN_MENU = "click 290 8\nwait 2\n";
+    SessionResult r = run(OPEN + "key ?\nwait 2\n" + OPEN_MENU + snap("menu") + "key Esc\nwait 2\nkey ?\nwait 2\n" +
+                          OPEN_MENU + snap("unchecked"));
+    Picture pic = picture("menu");
+    for (const char* text : {"Previous subpage", "PGUP", "Next subpage", "PGDN", "Autocycle", "Previous page",
+                             "Display hidden info"})
+        EXPECT_TRUE(showsText(pic, text, rgb(0), rgb(7)) || showsText(pic, text, rgb(15), rgb(1))) << text << r.logText;
+    // The check mark stands left of "Display hidden info" only while hidden info is shown.
+    auto [x, y] = findText(pic, "Display hidden info", rgb(0), rgb(7));
+    ASSERT_GE(x, 0);
+    Picture off = picture("unchecked");
+    bool differs = false;
+    for (int py = y; py < y + CH; py++)
+        for (int px = x - 2 * CW; px < x; px++) differs = differs || pic.at(px, py) != off.at(px, py);
+    EXPECT_TRUE(differs) << "a check mark in front of the item";
+    EXPECT_TRUE(showsText(off, "Display hidden info", rgb(0), rgb(7)));
+}
+
+TEST_F(TeletextViewerPages, At1024x768TheWindowIsCentredAndWorksAlike) {
+    // Cell (0, 0) at (352, 186): the clicks move by (192, 144).
+    SessionResult r = run(OPEN + clickCell(2, 13, 192, 144) + "wait 5\n" + snap("large"), "1024x768");
+    Picture pic = picture("large");
+    EXPECT_TRUE(showsText(pic, "Stocks page")) << r.logText;
+    auto origin = pageOrigin(pic);
+    EXPECT_EQ(origin, (std::pair<int, int>{352, 186}));
+}
