@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -253,10 +255,9 @@ TEST_F(LogSession, TheKeysMoveTheViewUpToItsLimitsAndSoundAtThem) {
     ASSERT_TRUE(w.found);
     EXPECT_EQ(w.lineCount, 40);
     EXPECT_EQ(w.fileLength, 40u * CAPTURE_LOG_RECORD_SIZE);
-    int rows = 40 - (w.topLine + 0);
     ASSERT_GT(w.topLine, 0);
     // PgUp went back a page from the end and Down and Up cancel: the top is 40 - 2 pages.
-    rows = (40 - w.topLine) / 2;
+    int rows = (40 - w.topLine) / 2;
     EXPECT_EQ(40 - 2 * rows, w.topLine);
     EXPECT_GT(rows, 3);
 
@@ -297,28 +298,70 @@ TEST_F(LogSession, AShortLogIsShownFromTheTopWithLockToLastOnOrOff) {
     EXPECT_EQ(inkedRows(a, w.rect).empty(), false);
 }
 
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
+
+// The bars' arrows (18-pixel bands at the right and the bottom of the frame) and the close
+// box at the left of the caption.
+TEST_F(LogSession, TheScrollBarsMoveTheViewAndTheCloseBoxClosesTheWindow) {
+    writeFile(logPath(), records(0, 40));
+    run(OPEN_LOG + EXIT);
+    LogWindow placed = logWindow();
+    ASSERT_TRUE(placed.found);
+    const Rect& w = placed.rect;
+    std::string down = click(w.right - 9, w.bottom - 27), right = click(w.right - 27, w.bottom - 9);
+    Session r = run(OPEN_LOG + Script{down, down, right, "key F10", down} + EXIT);
+    EXPECT_EQ(count(r, "beep"), 1) << "the vertical bar is greyed while locked";
+    LogWindow after = logWindow();
+    EXPECT_EQ(after.columnOffset, 1);
+    EXPECT_EQ(after.flags & 1, 1);
+
+    Session unlocked = run(OPEN_LOG + Script{down, down, down} + EXIT);
+    EXPECT_EQ(count(unlocked, "beep"), 0);
+    EXPECT_EQ(logWindow().topLine, 3);
+
+    Session closed = run(OPEN_LOG + Script{click(w.left + 8, w.top + 8)} + EXIT);
+    std::vector<std::string> commands = eventsOfKinds(closed.log, {"command"});
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "{\"event\":\"command\",\"code\":34}"), commands.end());
+    EXPECT_FALSE(logWindow().found);
+}
+
 // ---- Following the file -------------------------------------------------------------------
 
-// A screenshot to a named pipe holds the run until the test has read it: the test appends
-// records while tq waits between two script steps.
+// A screenshot to a named pipe holds the run until the test opens it. Two such screenshots in a
+// row make a gate: once the first is read whole, tq waits at the second until the test has
+// appended its records, so the records arrive between two script steps however busy the
+// machine is.
 TEST_F(LogSession, LockToLastShowsRecordsAppendedBetweenTwoSteps) {
     writeFile(logPath(), records(0, 30));
-    std::string pipe = snapPath("sync");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> runEnded{false};
-    std::thread appender([&] {
-        int fd = open(pipe.c_str(), O_RDONLY);  // until tq writes the screenshot
+    std::string gateIn = snapPath("sync"), gateOut = snapPath("sync2");
+    ASSERT_EQ(mkfifo(gateIn.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(gateOut.c_str(), 0600), 0);
+    std::atomic<bool> runEnded{false}, appenderDone{false};
+    auto drain = [](const std::string& path) {
+        int fd = open(path.c_str(), O_RDONLY);
         if (fd < 0) return;
-        if (!runEnded) appendFile(logPath(), records(30, 7));
         char buffer[4096];
         while (read(fd, buffer, sizeof buffer) > 0) {
         }
         close(fd);
+    };
+    std::thread appender([&] {
+        drain(gateIn);  // tq has written the first screenshot and closed it
+        if (!runEnded) appendFile(logPath(), records(30, 7));
+        drain(gateOut);  // only now may tq go on
+        appenderDone = true;
     });
-    Session r = run(OPEN_LOG + Script{"key F10", snap("sync"), "wait", snap("after"), "key Up", "key PgUp"} + EXIT);
+    Session r = run(OPEN_LOG + Script{"key F10", snap("sync"), snap("sync2"), "wait", snap("after"), "key Up",
+                                      "key PgUp"} +
+                    EXIT);
     runEnded = true;
-    int unblock = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // a reader still waiting: let it go
-    if (unblock >= 0) close(unblock);
+    while (!appenderDone) {  // a reader still waiting on a gate tq never opened: let it go
+        for (const std::string& gate : {gateIn, gateOut}) {
+            int unblock = open(gate.c_str(), O_WRONLY | O_NONBLOCK);
+            if (unblock >= 0) close(unblock);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     appender.join();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(count(r, "beep"), 2);
