@@ -458,3 +458,15 @@ TEST_F(TeletextViewerPages, At1024x768TheWindowIsCentredAndWorksAlike) {
     auto origin = pageOrigin(pic);
     EXPECT_EQ(origin, (std::pair<int, int>{352, 186}));
 }
+
+TEST_F(TeletextViewerPages, WhileAPageIsAwaitedTheHeaderLineShowsTheHostsHeader) {
+    // BBC2 has no page 200: its header comes with the tuning, the page of NL3 stays below it.
+    SessionResult r = run(OPEN + "type 200\nkey Enter\nwait 5\n" + CHOOSE_BBC2 + snap("awaited"));
+    Picture pic = picture("awaited");
+    auto [x, y] = findText(pic, "CEEFAX 100 Fri 15 Mar 12:34/56", P_WHITE, P_BLACK);
+    EXPECT_EQ(x, PAGE_LEFT + 8 * CW) << r.logText;
+    EXPECT_EQ(y, PAGE_TOP);
+    EXPECT_TRUE(showsText(pic, "200/00", P_WHITE, P_BLACK)) << "the first columns stay";
+    EXPECT_TRUE(showsText(pic, "Stocks page"));
+    EXPECT_TRUE(showsText(pic, "BBC2", rgb(0), rgb(15)));
+}
