@@ -138,3 +138,14 @@ int viewPreviousPage(const TeletextView& v) { return v.previousPage & PAGE_MASK;
 void setViewPreviousPage(TeletextView* v, int page) {
     v->previousPage = uint16_t((v->previousPage & ~PAGE_MASK) | (uint16_t(page) & PAGE_MASK));
 }
+
+void checkViewPages(TeletextView* v) {
+    int page = viewPage(*v);
+    if (page < TELETEXT_FIRST_PAGE || page > TELETEXT_LAST_PAGE) {
+        setViewPage(v, TELETEXT_FIRST_PAGE);
+        v->stateWord |= TELETEXT_REQUEST_PENDING;
+    }
+    int previous = viewPreviousPage(*v);
+    if (previous && (previous < TELETEXT_FIRST_PAGE || previous > TELETEXT_LAST_PAGE)) setViewPreviousPage(v, 0);
+    if (v->subpage > TELETEXT_LAST_SUBPAGE) v->subpage = 0;
+}

@@ -64,6 +64,11 @@ int nextSubpage(int subpage, const uint8_t page[TELETEXT_PAGE_SIZE]);
 // "_", its fifth character and ".PRN"; characters that cannot stand in a DOS name become "_".
 void printFileName(const uint8_t printable[TELETEXT_PAGE_SIZE], char out[13]);
 
+// A window's view as it may come from a desktop file or a new window: a page outside 100 to
+// 899 (0 in a new window) becomes 100, asked for when the loop starts; a previous page outside
+// the range is forgotten and a subpage above 32 becomes 0 (cycling).
+void checkViewPages(TeletextView* v);
+
 // The page number in bits 4-13 of the state word and the previous page in bits 0-9.
 int viewPage(const TeletextView& v);
 void setViewPage(TeletextView* v, int page);

@@ -18,10 +18,7 @@ void teletextWindow(HostBlock* hb) {
     switch (hb->subEvent) {
     case SUB_EVENT_DRAW:
         // A new window starts on the first page of the service, asked for when its loop starts.
-        if (viewPage(*c.view) == 0) {
-            setViewPage(c.view, TELETEXT_FIRST_PAGE);
-            c.view->stateWord |= TELETEXT_REQUEST_PENDING;
-        }
+        checkViewPages(c.view);
         drawTeletextWindow(c);
         break;
     case SUB_EVENT_INPUT_LOOP: runTeletextLoop(c); break;

@@ -286,3 +286,17 @@ TEST_F(ViewerCommands, DisplayHiddenInfoTogglesItsBit) {
     EXPECT_FALSE(view.stateWord & TELETEXT_SHOW_HIDDEN);
     EXPECT_FALSE(runTeletextCommand(call, CMD_SAVE));
 }
+
+TEST_F(ViewerCommands, AutocycleAsksForSubpageZero) {
+    view.subpage = 3;
+    ASSERT_TRUE(runTeletextCommand(call, CMD_AUTOCYCLE));
+    EXPECT_EQ(view.subpage, 0);
+    EXPECT_EQ(card.requests, (std::vector<std::pair<int, int>>{{100, 0}}));
+}
+
+TEST_F(ViewerCommands, WithoutTeletextNoRequestReachesTheCard) {
+    hb->stateWord &= uint16_t(~STATE_TELETEXT_AVAILABLE);
+    goToPage(call, 200);
+    EXPECT_TRUE(card.requests.empty());
+    EXPECT_EQ(log.alerts, 0);
+}

@@ -207,3 +207,28 @@ TEST(TeletextState, PageAndPreviousPageKeepTheOtherBits) {
     EXPECT_EQ(viewPreviousPage(v), 100);
     EXPECT_EQ(v.previousPage, 0xFC00 | 100);
 }
+
+TEST(TeletextState, ANewOrDamagedViewIsBroughtToPagesThatExist) {
+    struct Case {
+        int page, previous, subpage;
+        int wantPage, wantPrevious, wantSubpage;
+        bool pending;
+    } cases[] = {
+        {0, 0, 0, 100, 0, 0, true},          // a new window
+        {250, 300, 4, 250, 300, 4, false},   // a sound one is kept
+        {1000, 1023, 33, 100, 0, 0, true},   // numbers no page has
+        {99, 900, 32, 100, 0, 32, true},
+        {899, 100, 0, 899, 100, 0, false},
+    };
+    for (const Case& c : cases) {
+        TeletextView v{};
+        setViewPage(&v, c.page);
+        setViewPreviousPage(&v, c.previous);
+        v.subpage = uint16_t(c.subpage);
+        checkViewPages(&v);
+        EXPECT_EQ(viewPage(v), c.wantPage) << c.page;
+        EXPECT_EQ(viewPreviousPage(v), c.wantPrevious) << c.page;
+        EXPECT_EQ(v.subpage, c.wantSubpage) << c.page;
+        EXPECT_EQ((v.stateWord & TELETEXT_REQUEST_PENDING) != 0, c.pending) << c.page;
+    }
+}
