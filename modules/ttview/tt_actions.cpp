@@ -96,17 +96,21 @@ bool takeReceivedPage(TeletextCall& c) {
     HostBlock* hb = c.hb;
     TeletextView& v = *c.view;
     if (!hb->teletextNewPage) return false;
-    bool fetched = false;
-    for (int attempt = 0; attempt < TELETEXT_ATTEMPTS && !fetched; attempt++) {
+    bool fetched = c.s->teletext_fetch(reinterpret_cast<char*>(v.pageText), 0) != 0;
+    for (int attempt = 1; attempt < TELETEXT_ATTEMPTS && !fetched; attempt++) {
+        c.s->beep();
         fetched = c.s->teletext_fetch(reinterpret_cast<char*>(v.pageText), 0) != 0;
-        if (!fetched) c.s->beep();
     }
-    if (!fetched) return false;
+    if (!fetched) {
+        hb->teletextNewPage = 0;  // a page the host cannot deliver is not asked for on every pass
+        return false;
+    }
     identifySource(hb, &v, hb->teletextHeader);
     int channel = currentChannel(hb, v);
     // Pages of a source that is not in the channel table are not cached: no request could
     // ever find them there.
     if (channel >= 0) {
+        // The window whose cache could not be had: one beep for it, not one for every page.
         static WindowRecord* failedFor = nullptr;
         if (!v.cacheHandle && failedFor != c.window) {
             if (!createPageCache(hb, &v)) failedFor = c.window;

@@ -300,3 +300,13 @@ TEST_F(ViewerCommands, WithoutTeletextNoRequestReachesTheCard) {
     EXPECT_TRUE(card.requests.empty());
     EXPECT_EQ(log.alerts, 0);
 }
+
+TEST_F(ViewerCommands, AFetchThatKeepsFailingBeepsBetweenAttemptsAndGivesUp) {
+    hb->services.teletext_fetch = [](char*, int) { return 0; };
+    hb->teletextNewPage = 1;
+    EXPECT_FALSE(takeReceivedPage(call));
+    EXPECT_EQ(log.beeps, TELETEXT_ATTEMPTS - 1);
+    EXPECT_EQ(hb->teletextNewPage, 0);
+    EXPECT_FALSE(takeReceivedPage(call)) << "nothing waits now";
+    EXPECT_EQ(log.beeps, TELETEXT_ATTEMPTS - 1);
+}
