@@ -127,6 +127,14 @@ void drawTeletextWindow(TeletextCall& c) {
         s.hide_mouse(POINTER_SHOW);
         return;
     }
+    if (r.right - 1 > g.pageRight) {  // a window wider than the page: the band beside it
+        s.hide_mouse(POINTER_HIDE);
+        s.begin_draw(g.pageRight + 1, g.pageTop, r.right - 1, g.statusTop - 1, 0);
+        s.set_fill_color(COLOR_BAND);
+        s.fill_rectangle(g.pageRight + 1, g.pageTop, r.right - 1, g.statusTop - 1);
+        s.end_draw(0);
+        s.hide_mouse(POINTER_SHOW);
+    }
     drawTeletextPage(c);
     drawStatusLine(c);
 }
