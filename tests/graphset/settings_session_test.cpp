@@ -3,6 +3,7 @@
 // saved object file byte by byte, from TQ.CFG and from TQ.DT.
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "graph_session.h"
 #include "module/config_record.h"
@@ -19,27 +20,344 @@ std::vector<Price> rising(int n = 20) {
     return p;
 }
 
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string keys(const std::string& name, int times) {
+    std::string s;
+    for (int i = 0; i < times; i++) s += "key " + name + "\n";
+    return s;
+}
+
+// A dialog box as the module places it with the built-in 8 by 16 font and a line spacing of
+// 2: `columns` characters wide, `heights` character heights and heights + 1 spacings high,
+// centred; rows of items one line height (18) apart from the top, 8 below the box's edge.
+struct Box {
+    int x1, y1, width, height;
+    Box(int columns, int heights, int screenW = 640, int screenH = 480) {
+        width = columns * 8;
+        height = heights * 16 + (heights + 1) * 2;
+        x1 = (screenW - width) / 2;
+        y1 = (screenH - height) / 2;
+    }
+    int top() const { return y1 + 8; }
+    int col(int c) const { return x1 + c * 8; }
+    // The middle of item i of a choice group whose items start at (x, y).
+    std::pair<int, int> item(int x, int y, int i) const { return {x + 8, y + i * 18 + 8}; }
+    std::string clickItem(int x, int y, int i) const {
+        auto p = item(x, y, i);
+        return click(p.first, p.second);
+    }
+};
+const Box LINES(46, 14), FORMAT(62, 15), GRID(56, 11), VALUE(42, 20), TIME(61, 18), MOMENTUM(48, 6);
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 class Settings : public GraphSession {
 protected:
-    SessionOutcome open(const std::string& script, const ObjectInfo& info, const GraphView& view,
-                        const std::string& screen = "640x480") {
+    ObjectInfo info = plainInfo(MON_12_FEB, 20);
+    GraphView view = viewOf(MON_12_FEB, 20);
+
+    SessionOutcome open(const std::string& script, const std::string& screen = "640x480") {
         writeObject("ABC", MON_12_FEB, rising(), info, {});
         writeDesktop("ABC", view, true, GRAPH_RECT, screen == "640x480" ? 1 : 3);
         return run(START + LOAD_OBJECTS + script, TODAY, screen);
     }
-    SessionOutcome open(const std::string& script) {
-        ObjectInfo i = plainInfo(MON_12_FEB, 20);
-        return open(script, i, viewOf(MON_12_FEB, 20));
+    std::string objectPath() const { return root + "/c/TQ/ABC.TQO"; }
+    // The info block of the saved object file, byte by byte, against the expected info.
+    void expectSavedInfo(const ObjectInfo& expected) {
+        std::vector<uint8_t> file = fileBytes(objectPath());
+        ASSERT_GE(file.size(), OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE);
+        uint8_t want[OBJECT_INFO_SIZE];
+        encodeObjectInfo(expected, want);
+        std::vector<std::string> differences;
+        for (size_t i = 0; i < OBJECT_INFO_SIZE; i++)
+            if (file[OBJECT_HEADER_SIZE + i] != want[i])
+                differences.push_back(std::to_string(i) + ": " + std::to_string(file[OBJECT_HEADER_SIZE + i]) + " not " +
+                                      std::to_string(want[i]));
+        EXPECT_TRUE(differences.empty()) << differences.size() << " info bytes differ, first " << differences.front();
+    }
+    // The default object description of the saved TQ.CFG.
+    bool savedDefault(ObjectInfo* out) {
+        std::vector<uint8_t> file = fileBytes(root + "/c/TQ/TQ.CFG");
+        if (file.size() != CONFIG_FILE_SIZE) return false;
+        decodeObjectInfo(file.data() + CONFIG_FILE_LEAD_IN_SIZE + CONFIG_FILE_VERSION_SIZE + CFG_DEFAULT_OBJECT,
+                         OBJECT_VERSION_160, out);
+        return true;
+    }
+    static GraphLine lineOf(const ObjectInfo& i, int n) {
+        GraphLine l;
+        decodeGraphLine(i, n, &l);
+        return l;
     }
 };
 
-TEST_F(Settings, Explore) {
-    SessionOutcome r = open("snap " + snap("graph") + "\nkey Ctrl+L\nsnap " + snap("lines") + "\nkey Esc\nkey Ctrl+F\nsnap " +
-                            snap("format") + "\nkey Esc\nkey Ctrl+G\nsnap " + snap("grid") + "\nkey Esc\nkey Ctrl+V\nsnap " +
-                            snap("value") + "\nkey Esc\nkey Ctrl+T\nsnap " + snap("time") + "\nkey Esc\nkey Ctrl+O\nsnap " +
-                            snap("momentum") + "\nkey Esc\n");
+// Saves the object and leaves; the desktop is saved on the way out. The settle step lets the
+// graph window's loop run again after the dialog, so that its File "Save" is there.
+const std::string SAVE_EXIT = "wait\nkey Shift+F12\nkey Alt+F4\n";
+// Leaves and answers "Options changed." with Yes.
+const std::string EXIT_SAVING_OPTIONS = "key Alt+F4\nkey Enter\n";
+
+TEST_F(Settings, LinesUpperCaseFormulasAndShowThemExactlyWhenNotEmpty) {
+    SessionOutcome r = open("key Ctrl+L\nkey Alt+2\ntype price(curobj())\nkey Alt+1\nkey End\n" + keys("Backspace", 15) +
+                            "key Alt+O\n" + SAVE_EXIT);
     ASSERT_EQ(r.status, 0);
-    for (auto& l : r.log) printf("%s\n", l.c_str());
+    EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":46}"), 1);
+    ObjectInfo want = info;
+    GraphLine one = lineOf(want, 0), two = lineOf(want, 1);
+    one.formula[0] = 0;
+    one.visible = false;
+    std::strcpy(two.formula, "PRICE(CUROBJ())");
+    two.visible = true;
+    encodeGraphLine(one, &want, 0);
+    encodeGraphLine(two, &want, 1);
+    expectSavedInfo(want);
+}
+
+TEST_F(Settings, LinesTakeAtMostFortyCharacters) {
+    const std::string typed = "CONST(1)+CONST(2)+CONST(3)+CONST(4)+CONST(5)";  // 44 characters
+    SessionOutcome r = open("key Ctrl+L\nkey Alt+3\ntype " + typed + "\nkey Alt+O\n" + SAVE_EXIT);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(countOf(r, BEEP), 4);
+    ObjectInfo want = info;
+    GraphLine three = lineOf(want, 2);
+    std::strcpy(three.formula, typed.substr(0, 40).c_str());
+    three.visible = true;
+    encodeGraphLine(three, &want, 2);
+    expectSavedInfo(want);
+}
+
+TEST_F(Settings, LinesPaneFromItsListAndOtherKeysRefused) {
+    // Row 2's pane list drops down below its field; the third entry is pane 3.
+    int listX = LINES.col(36), rowY = LINES.top() + 18 + 22;
+    SessionOutcome r = open("key Ctrl+L\nkey Alt+2\ntype const(1)\nkey F5\n" + click(listX + 20, rowY + 6) +
+                            click(listX + 4, rowY + 22 + 2 * 18 + 4) + click(LINES.x1 - 20, LINES.y1 + 5) + "key Alt+O\n" +
+                            SAVE_EXIT);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(countOf(r, BEEP), 2) << "F5 and the press outside the box";
+    GraphLine two = lineOf(saved("ABC").info, 1);
+    EXPECT_STREQ(two.formula, "CONST(1)");
+    EXPECT_TRUE(two.visible);
+    EXPECT_EQ(two.pane, 2);
+}
+
+TEST_F(Settings, OkWithoutChangesLeavesTheObjectUnmodified) {
+    for (const char* key : {"Ctrl+L", "Ctrl+F", "Ctrl+G", "Ctrl+V", "Ctrl+T"}) {
+        SCOPED_TRACE(key);
+        std::vector<uint8_t> before;
+        SessionOutcome r = open(std::string("key ") + key + "\nkey Enter\nkey Alt+F4\n");
+        ASSERT_EQ(r.status, 0);
+        // The two start-up boxes only: no question about saving the object.
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
+        EXPECT_EQ(countOf(r, BEEP), 0);
+    }
+}
+
+TEST_F(Settings, UseAsDefaultThenCancelChangesOnlyTheDefaults) {
+    info.graphLines[0].format = info.graphLines[0].format;  // line 1 as the test object has it
+    SessionOutcome r = open("key Ctrl+L\nkey Alt+2\ntype const(5)\nkey Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
+    ASSERT_EQ(r.status, 0);
+    // The start-up boxes and the options question; no question for the object.
+    EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+    EXPECT_EQ(countOf(r, "Options changed."), 1);
+    ObjectInfo d{};
+    ASSERT_TRUE(savedDefault(&d));
+    GraphLine one = lineOf(d, 0), two = lineOf(d, 1);
+    EXPECT_STREQ(one.formula, "PRICE(CUROBJ())");
+    EXPECT_STREQ(two.formula, "CONST(5)");
+    EXPECT_FALSE(two.visible) << "the visible bits stay those of the defaults";
+    EXPECT_EQ(two.colour, GRAPH_RED) << "factory colour of line 2";
+}
+
+TEST_F(Settings, LineFormatFromClicksAndAltDigits) {
+    int y = FORMAT.top() + 18;
+    auto at = [&](int column) { return FORMAT.col(column) + 8; };
+    std::string s = "key Ctrl+F\n" + FORMAT.clickItem(at(9), y, GRAPH_GREEN) + FORMAT.clickItem(at(25), y, 2) +
+                    FORMAT.clickItem(at(36), y, 1) + FORMAT.clickItem(at(50), y, 0) +
+                    FORMAT.clickItem(FORMAT.col(2), FORMAT.top() + 11 * 18 + 4, 0) + "key Alt+4\n" +
+                    FORMAT.clickItem(at(9), y, GRAPH_BROWN) + FORMAT.clickItem(at(50), y, 1) + "key Alt+O\n" + SAVE_EXIT;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    ObjectInfo want = info;
+    GraphLine one = lineOf(want, 0), four = lineOf(want, 3);
+    one.colour = GRAPH_GREEN;
+    one.plotmark = 2;
+    one.lineStyle = 1;
+    one.dataLabels = true;
+    four.colour = GRAPH_BROWN;
+    four.dateLabels = true;
+    encodeGraphLine(one, &want, 0);
+    encodeGraphLine(four, &want, 3);
+    want.displayFlags |= GRAPH_AUTO_DATA_LABELS;
+    expectSavedInfo(want);
+}
+
+TEST_F(Settings, GridlinesAndUseAsDefaultIntoTheConfiguration) {
+    int y = GRID.top() + 18;
+    std::string s = "key Ctrl+G\n" + GRID.clickItem(GRID.col(2), y, 1) + GRID.clickItem(GRID.col(2), y, 4) +
+                    GRID.clickItem(GRID.col(23), y, 2) + GRID.clickItem(GRID.col(40), y, 4) + "key Alt+U\nkey Alt+O\n" +
+                    "wait\nkey Shift+F12\n" + EXIT_SAVING_OPTIONS;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    ObjectInfo want = info;
+    GraphFlags f;
+    decodeGraphFlags(want.displayFlags, want.graphFlags, &f);
+    f.verticalMinorGrid = true;
+    f.box = true;
+    f.majorGridStyle = 2;
+    f.minorGridStyle = 4;
+    encodeGraphFlags(f, &want.displayFlags, &want.graphFlags);
+    expectSavedInfo(want);
+    ObjectInfo d{};
+    ASSERT_TRUE(savedDefault(&d));
+    GraphFlags df;
+    decodeGraphFlags(d.displayFlags, d.graphFlags, &df);
+    EXPECT_TRUE(df.verticalMinorGrid);
+    EXPECT_TRUE(df.box);
+    EXPECT_FALSE(df.verticalMajorGrid);
+    EXPECT_FALSE(df.horizontalMajorGrid);
+    EXPECT_EQ(df.majorGridStyle, 2);
+    EXPECT_EQ(df.minorGridStyle, 4);
+    EXPECT_EQ(df.timeMajorTicks, TICK_CROSS) << "what the dialog does not edit stays";
+}
+
+TEST_F(Settings, ValueAxisTickMarksAndThePaneLabel) {
+    int ticks = VALUE.top() + 18, paneY = VALUE.top() + 6 * 18 + 2 * 18 + 4, unitY = paneY + 18;
+    std::string s = "key Ctrl+V\n" + VALUE.clickItem(VALUE.col(2), ticks, TICK_INSIDE) +
+                    VALUE.clickItem(VALUE.col(23), ticks, TICK_CROSS) + "key Alt+2\n" +
+                    VALUE.clickItem(VALUE.col(11), unitY, 1) + click(VALUE.col(28) + 10, unitY + 8) + "type EUR\nkey Alt+O\n" +
+                    SAVE_EXIT;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    ObjectInfo want = info;
+    GraphFlags f;
+    decodeGraphFlags(want.displayFlags, want.graphFlags, &f);
+    f.valueMajorTicks = TICK_INSIDE;
+    f.valueMinorTicks = TICK_CROSS;
+    encodeGraphFlags(f, &want.displayFlags, &want.graphFlags);
+    ScaleLabel two;
+    decodeScaleLabel(want, 1, &two);
+    std::strcpy(two.unit, "EUR");
+    two.unitAfter = true;
+    encodeScaleLabel(two, &want, 1);
+    expectSavedInfo(want);
+}
+
+// The time axis dialog's period rows: the length field, the slider and the end date.
+struct TimeRows {
+    int lengthY, beginY;
+    TimeRows() {
+        int periodY = TIME.top() + 6 * 18 + 4;
+        lengthY = periodY + 18;
+        beginY = lengthY + 22;
+    }
+};
+
+TEST_F(Settings, TimeAxisDateLevelAloneKeepsTheZoomedView) {
+    view = viewOf(MON_12_FEB, 20);
+    view.firstDay = packDate(2024, 2, 14);
+    view.daysShown = 10;
+    view.zoomMark1 = 1;
+    view.zoomMark2 = 4;
+    std::string s = "key Ctrl+T\n" + TIME.clickItem(TIME.col(2), TIME.top() + 18, DATE_LEVEL_MONTH) + "key Alt+O\n" + SAVE_EXIT;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    ObjectInfo want = info;
+    setGraphDateLevel(&want, DATE_LEVEL_MONTH);
+    expectSavedInfo(want);
+    std::vector<GraphView> views = desktopViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].firstDay, packDate(2024, 2, 14));
+    EXPECT_EQ(views[0].daysShown, 10);
+    EXPECT_EQ(views[0].zoomMark1, 1);
+    EXPECT_EQ(views[0].zoomMark2, 4);
+}
+
+TEST_F(Settings, TimeAxisNewBeginDateResetsTheView) {
+    view.zoomMark1 = 2;
+    view.zoomMark2 = 6;
+    TimeRows rows;
+    // The slider's forward arrow at its right end: one trading day on.
+    std::string s = "key Ctrl+T\n" + click(TIME.col(42) - 4, rows.beginY + 2 + 5) + "key Alt+O\n" + SAVE_EXIT;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    ObjectInfo want = info;
+    want.graphFirstDate = packDate(2024, 2, 13);
+    expectSavedInfo(want);
+    std::vector<GraphView> views = desktopViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].firstDay, packDate(2024, 2, 13));
+    EXPECT_EQ(views[0].seenBeginDate, packDate(2024, 2, 13));
+    EXPECT_EQ(views[0].daysShown, 20);
+    EXPECT_EQ(views[0].seenLength, 20);
+    EXPECT_EQ(views[0].zoomMark1, -1);
+    EXPECT_EQ(views[0].zoomMark2, -1);
+}
+
+TEST_F(Settings, TimeAxisLengthStaysBetweenTwoAndTheCalendarsEnd) {
+    struct Case {
+        PackedDate begin;
+        const char* typed;
+        uint16_t length;
+    };
+    // The calendar ends on Friday 30 December 2107: from Monday 26 December five days are left.
+    for (const Case& c : {Case{MON_12_FEB, "1", 2}, Case{packDate(2107, 12, 26), "9999", 5}}) {
+        SCOPED_TRACE(c.typed);
+        info = plainInfo(c.begin, 3);
+        view = viewOf(c.begin, 3);
+        TimeRows rows;
+        std::string s = "key Ctrl+T\n" + click(TIME.col(14) + 8, rows.lengthY + 8) + "type " + c.typed + "\nkey Enter\nkey Alt+O\n" +
+                        SAVE_EXIT;
+        SessionOutcome r = open(s);
+        ASSERT_EQ(r.status, 0);
+        SavedGraph g = saved("ABC");
+        ASSERT_TRUE(g.read);
+        EXPECT_EQ(g.info.graphLength, c.length);
+        EXPECT_EQ(g.info.graphFirstDate, c.begin);
+    }
+}
+
+// The momentum row's cells: the first price, the last price and the change.
+struct MomentumRow {
+    int y1 = MOMENTUM.top() + 18 + 4 + 2, y2 = MOMENTUM.top() + 18 + 4 + 2 + 15;
+    int count(const Picture& p, int fromCol, int toCol, uint32_t rgb) const {
+        return p.count(MOMENTUM.col(fromCol), y1, MOMENTUM.col(toCol) - 1, y2, rgb);
+    }
+};
+constexpr uint32_t RGB_GREEN = 0x00AA00, RGB_LIGHT_RED = 0xFF5555;
+
+TEST_F(Settings, MomentumOverAViewStartingBeforeTheData) {
+    view = viewOf(packDate(2024, 2, 5), 20);  // a week before the first price
+    SessionOutcome r = open("key Ctrl+O\nsnap " + snap("momentum") + "\nkey Enter\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":47}"), 1);
+    Picture p = readPicture(snap("momentum"));
+    MomentumRow row;
+    // "-" for the first price: a dash only; the last price 24.00 in black; no colour at all.
+    int dash = row.count(p, 14, 24, RGB_BLACK);
+    EXPECT_GT(dash, 0);
+    EXPECT_LT(dash, 16);
+    EXPECT_GT(row.count(p, 24, 34, RGB_BLACK), 3 * dash);
+    EXPECT_GT(row.count(p, 34, 46, RGB_BLACK), 0) << "N/A";
+    EXPECT_EQ(row.count(p, 2, 46, RGB_GREEN), 0);
+    EXPECT_EQ(row.count(p, 2, 46, RGB_LIGHT_RED), 0);
+}
+
+TEST_F(Settings, MomentumRowColouredByItsDirection) {
+    for (bool falling : {false, true}) {
+        SCOPED_TRACE(falling ? "falling" : "rising");
+        std::vector<Price> prices = rising();
+        if (falling) std::reverse(prices.begin(), prices.end());
+        writeObject("ABC", MON_12_FEB, prices, info, {});
+        writeDesktop("ABC", view);
+        SessionOutcome r = run(START + LOAD_OBJECTS + "key Ctrl+O\nsnap " + snap("momentum") + "\nkey Esc\n", TODAY);
+        ASSERT_EQ(r.status, 0);
+        Picture p = readPicture(snap("momentum"));
+        MomentumRow row;
+        EXPECT_GT(row.count(p, 2, 46, falling ? RGB_LIGHT_RED : RGB_GREEN), 0);
+        EXPECT_EQ(row.count(p, 2, 46, falling ? RGB_GREEN : RGB_LIGHT_RED), 0);
+    }
 }
 
 }  // namespace
