@@ -307,10 +307,12 @@ TEST_F(Settings, TimeAxisLengthStaysBetweenTwoAndTheCalendarsEnd) {
         info = plainInfo(c.begin, 3);
         view = viewOf(c.begin, 3);
         TimeRows rows;
-        std::string s = "key Ctrl+T\n" + click(TIME.col(14) + 8, rows.lengthY + 8) + "type " + c.typed + "\nkey Enter\nkey Alt+O\n" +
+        std::string s = "key Ctrl+T\n" + click(TIME.col(14) + 8, rows.lengthY + 8) + "type " + c.typed + "\nkey Enter\n" +
                         SAVE_EXIT;
+        // Enter ends the edit, refused with a beep when the value was outside, and chooses Ok.
         SessionOutcome r = open(s);
         ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, BEEP), 1);
         SavedGraph g = saved("ABC");
         ASSERT_TRUE(g.read);
         EXPECT_EQ(g.info.graphLength, c.length);
@@ -328,7 +330,7 @@ struct MomentumRow {
 constexpr uint32_t RGB_GREEN = 0x00AA00, RGB_LIGHT_RED = 0xFF5555;
 
 TEST_F(Settings, MomentumOverAViewStartingBeforeTheData) {
-    view = viewOf(packDate(2024, 2, 5), 20);  // a week before the first price
+    view.firstDay = packDate(2024, 2, 5);  // a week before the first price
     SessionOutcome r = open("key Ctrl+O\nsnap " + snap("momentum") + "\nkey Enter\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":47}"), 1);
