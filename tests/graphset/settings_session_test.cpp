@@ -363,3 +363,65 @@ TEST_F(Settings, MomentumRowColouredByItsDirection) {
 }
 
 }  // namespace
+namespace {
+
+struct Opening {
+    const char* shortCut;
+    std::vector<std::pair<int, int>> menuClicks;  // on the " Graph" menu at 640x480
+    int code;
+    Box box;
+};
+// The " Graph" menu's head, its items and the "Time axis" sub-menu's "Settings...".
+const std::pair<int, int> HEAD = {280, 8};
+const std::vector<Opening> OPENINGS = {
+    {"Ctrl+L", {HEAD, {300, 30}}, 46, Box(46, 14)},
+    {"Ctrl+F", {HEAD, {300, 48}}, 40, Box(62, 15)},
+    {"Ctrl+G", {HEAD, {300, 93}}, 41, Box(56, 11)},
+    {"Ctrl+V", {HEAD, {300, 137}}, 48, Box(42, 20)},
+    {"Ctrl+T", {HEAD, {300, 155}, {500, 281}}, 43, Box(61, 18)},
+    {"Ctrl+O", {HEAD, {300, 201}}, 47, Box(48, 6)},
+};
+
+TEST_F(Settings, EachDialogFromTheGraphMenu) {
+    for (const Opening& o : OPENINGS) {
+        SCOPED_TRACE(o.shortCut);
+        std::string s;
+        for (auto [x, y] : o.menuClicks) s += click(x, y);
+        SessionOutcome r = open(s + "snap " + snap("menu") + "\nkey Esc\n");
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":" + std::to_string(o.code) + "}"), 1);
+        Picture p = readPicture(snap("menu"));
+        EXPECT_EQ(p.at(o.box.x1, o.box.y1 + o.box.height / 2), RGB_BLACK) << "the box's left edge";
+        EXPECT_EQ(p.at(o.box.x1 + o.box.width - 1, o.box.y1 + o.box.height / 2), RGB_BLACK) << "its right edge";
+    }
+}
+
+// Each dialog at both screen sizes: centred with its size in character metrics, the graph
+// window's caption shown inactive while it is up and active again after it.
+TEST_F(Settings, DialogsCentredWithTheWindowShownInactive) {
+    constexpr uint32_t RGB_LIGHT_GRAY = 0xAAAAAA;
+    for (const char* screen : {"640x480", "1024x768"}) {
+        int w = screen[0] == '6' ? 640 : 1024, h = screen[0] == '6' ? 480 : 768;
+        for (const Opening& o : OPENINGS) {
+            SCOPED_TRACE(std::string(screen) + " " + o.shortCut);
+            Box b = o.box;
+            b = Box(b.width / 8, (b.height - 2) / 18, w, h);
+            std::string name = std::string("dialog") + o.shortCut;
+            SessionOutcome r = open(std::string("key ") + o.shortCut + "\nsnap " + snap(name) + "\nkey Esc\nwait\nsnap " +
+                                        snap("after") + "\n",
+                                    screen);
+            ASSERT_EQ(r.status, 0);
+            Picture p = readPicture(snap(name)), after = readPicture(snap("after"));
+            int x2 = b.x1 + b.width - 1, y2 = b.y1 + b.height - 1;
+            EXPECT_EQ(p.at(b.x1, b.y1 + b.height / 2), RGB_BLACK);
+            EXPECT_EQ(p.at(x2, b.y1 + b.height / 2), RGB_BLACK);
+            EXPECT_EQ(p.at(b.x1 + b.width / 2, y2), RGB_BLACK);
+            EXPECT_EQ(p.at(b.x1 + 3, y2 - 3), RGB_LIGHT_GRAY) << "the face";
+            EXPECT_NE(p.at(b.x1 - 1, b.y1 + b.height / 2), RGB_LIGHT_GRAY) << "nothing of the box left of it";
+            EXPECT_NE(p.at(150, 36), RGB_BLUE) << "the caption shown inactive";
+            EXPECT_EQ(after.at(150, 36), RGB_BLUE) << "and active again";
+        }
+    }
+}
+
+}  // namespace
