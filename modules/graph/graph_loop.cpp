@@ -162,7 +162,10 @@ bool doubleClickZoom(GraphCall& c, bool* another) {
     for (;;) {
         int got = c.s->wait_pointer(left);
         if (got <= 0) return false;
-        if (!held(hb)) continue;  // a movement
+        if (!held(hb)) {  // a movement: the wait goes on while the pointer stays between the marks
+            if (hb->pointerX <= xa || hb->pointerX >= xb) return false;
+            continue;
+        }
         if (hb->clickCount == 2 && inside(hb->lastClickX, hb->lastClickY, xa, g.T, xb, g.B)) {
             hb->commandCode = CMD_ZOOM_IN;
             waitForRelease(c);

@@ -4,6 +4,7 @@
 // every line drawn stays inside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdarg>
@@ -73,7 +74,8 @@ char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
     std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
     return out;
 }
-int dateWidth(const DateFormatPair*) { return 64; }
+int dateLabelWidth = 64;
+int dateWidth(const DateFormatPair*) { return dateLabelWidth; }
 uint32_t percentChange(Price a, Price b, int) {
     uint64_t diff = a > b ? a - b : b - a;
     return a ? uint32_t(diff * 25600u / a) : 0;
@@ -96,6 +98,7 @@ public:
     void SetUp() override {
         rec = Recorder{};
         objects.clear();
+        dateLabelWidth = 64;
         HostServices& s = hb.services;
         s.draw_line = line;
         s.draw_rectangle = rect4;
@@ -176,6 +179,15 @@ public:
         drawGraph(c);
         for (uint8_t code : {uint8_t(22), uint8_t(24), uint8_t(30), uint8_t(31), uint8_t(44), uint8_t(78)}) runGraphCommand(c, code);
         fedisableexcept(FE_DIVBYZERO);
+        EXPECT_EQ(rec.outside, 0);
+    }
+
+    // One full redraw alone.
+    void drawOnce() {
+        rec.window = window.rect;
+        GraphCall c;
+        ASSERT_TRUE(beginGraphCall(&hb, &c));
+        drawGraph(c);
         EXPECT_EQ(rec.outside, 0);
     }
 
@@ -306,6 +318,65 @@ TEST_F(Redraw, JustifyKeepsThePeriodInsideTheCalendar) {
     justifyPeriod(c);
     EXPECT_EQ(object.info.graphFirstDate, calendarDate(CALENDAR_DAYS - 30));
     EXPECT_EQ(object.info.graphLength, 30);
+}
+
+TEST_F(Redraw, EmptyMiddlePaneScalesFromZeroToOne) {
+    // Line 1 in pane 1, line 2 in pane 3, nothing in pane 2.
+    for (int i = 0; i < GRAPH_LINES; i++) object.info.graphLines[i].format = 0;
+    GraphLine l{};
+    std::strcpy(l.formula, "PRICE(ABC)");
+    l.visible = true;
+    encodeGraphLine(l, &object.info, 0);
+    std::strcpy(l.formula, "CONST(3)");
+    l.pane = 2;
+    encodeGraphLine(l, &object.info, 1);
+    rec.window = window.rect;
+    GraphCall c;
+    ASSERT_TRUE(beginGraphCall(&hb, &c));
+    EXPECT_EQ(c.g.panes, 3);
+    drawGraph(c);
+    EXPECT_EQ(view.scaleMin[1], 0);
+    EXPECT_EQ(view.scaleMax[1], 1);
+    EXPECT_EQ(c.ticks[1], 2);
+    // Its one labelled tick, 1 with no decimals, stands on the right.
+    EXPECT_EQ(std::count(rec.textsDrawn.begin(), rec.textsDrawn.end(), std::string("1")), 1);
+    // A pane of equal values: 3 becomes 3 to 3.1 before the nice scale.
+    EXPECT_LE(view.scaleMin[2], 3.0);
+    EXPECT_GE(view.scaleMax[2], 3.1 - 1e-9);
+    EXPECT_LT(view.scaleMax[2], 3.2);
+}
+
+// The dates drawn under the time axis (the stand-in writes them as dd/mm/yy).
+std::vector<std::string> axisDates() {
+    std::vector<std::string> dates;
+    for (const std::string& s : rec.textsDrawn)
+        if (s.size() == 8 && s[2] == '/' && s[5] == '/') dates.push_back(s);
+    return dates;
+}
+
+TEST_F(Redraw, AutomaticDateLevelLabelsDaysOrYears) {
+    // Labels two characters wide: 23 days in a wide window leave room for every day.
+    dateLabelWidth = 16;
+    window.rect = {0, 20, 1023, 767};
+    object.info.graphLength = view.daysShown = view.seenLength = 23;
+    drawOnce();
+    EXPECT_EQ(axisDates().size(), 23u);
+    // Several years: only the first day and the year changes.
+    SetUp();
+    dateLabelWidth = 16;
+    std::vector<Price> many(1500, Price(20 * 256));
+    prices = many;
+    object.prices = prices.data();
+    object.dayCount = uint16_t(prices.size());
+    object.firstPos = calendarPosOnOrBefore(packDate(2019, 1, 1));
+    object.info.graphFirstDate = view.firstDay = view.seenBeginDate = packDate(2019, 1, 1);
+    object.info.graphLength = view.daysShown = view.seenLength = 1500;
+    drawOnce();
+    std::vector<std::string> dates = axisDates();
+    ASSERT_EQ(dates.size(), 6u);  // 2019 to 2024
+    EXPECT_EQ(dates[0], "01/01/19");
+    EXPECT_EQ(dates[1], "01/01/20");
+    EXPECT_EQ(dates[5], "01/01/24");
 }
 
 }  // namespace

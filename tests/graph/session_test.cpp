@@ -19,8 +19,7 @@ struct Plot {
     int x(int k) const { return L + k * (R - L) / (N - 1); }
     int y(double v, double min, double max) const { return T + int((max - v) * (B - T) / (max - min)); }
 };
-Plot plotOf(int n, bool toolbox = true) {
-    const WindowRect r = GRAPH_RECT;
+Plot plotOf(int n, bool toolbox = true, WindowRect r = GRAPH_RECT) {
     return Plot{r.left + (toolbox ? 24 : 0) + 8 * 8, r.right - 2 * 8, r.top + 2 * 8 + 4 + 17, r.bottom - 3 * 18, n};
 }
 
@@ -61,6 +60,19 @@ TEST_F(GraphWindow, PlotsEachPriceOnItsRowAndColumn) {
     EXPECT_EQ(pic.count(0, 0, p.L - 1, 479, RGB_RED), 0);
     EXPECT_EQ(pic.count(p.R + 1, 0, 639, 479, RGB_RED), 0);
     EXPECT_GT(pic.count(p.L - 6 - 6 * 8, p.T - 4, p.L - 6, p.T + 4, RGB_BLACK), 0) << "the top label 29.00";
+}
+
+TEST_F(GraphWindow, PlotsTheSameWayOnTheLargeScreen) {
+    const WindowRect large = {10, 30, 1013, 737};
+    writeObject("ABC", MON_12_FEB, rising(), plainInfo(MON_12_FEB, 20));
+    writeDesktop("ABC", viewOf(MON_12_FEB, 20), true, large, 3);
+    SessionOutcome r = run(START + LOAD_OBJECTS + snapLine(snap("large")), TODAY, "1024x768");
+    ASSERT_EQ(r.status, 0);
+    Picture pic = readPicture(snap("large"));
+    ASSERT_EQ(pic.width, 1024);
+    // 636 pixels of pane: 39 intervals are wanted, the step is 0.5 and the scale 10 to 29 again.
+    Plot p = plotOf(20, true, large);
+    for (int k = 0; k < 20; k++) EXPECT_EQ(pic.at(p.x(k), p.y(10 + k, 10, 29)), RGB_RED) << "day " << k;
 }
 
 // The black columns of the title's band inside the plot's width.
