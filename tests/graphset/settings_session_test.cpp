@@ -1,6 +1,7 @@
 // The graph settings dialogs in whole runs of tq: opened from a graph window's menu and its
 // short-cut keys, values changed with clicks and keys, and the results read back from the
 // saved object file byte by byte, from TQ.CFG and from TQ.DT.
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -155,7 +156,6 @@ TEST_F(Settings, OkWithoutChangesLeavesTheObjectUnmodified) {
 }
 
 TEST_F(Settings, UseAsDefaultThenCancelChangesOnlyTheDefaults) {
-    info.graphLines[0].format = info.graphLines[0].format;  // line 1 as the test object has it
     SessionOutcome r = open("key Ctrl+L\nkey Alt+2\ntype const(5)\nkey Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
     ASSERT_EQ(r.status, 0);
     // The start-up boxes and the options question; no question for the object.
@@ -421,6 +421,90 @@ TEST_F(Settings, DialogsCentredWithTheWindowShownInactive) {
             EXPECT_NE(p.at(150, 36), RGB_BLUE) << "the caption shown inactive";
             EXPECT_EQ(after.at(150, 36), RGB_BLUE) << "and active again";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Settings, ValueAxisLabelWidthsFromOneToSixteen) {
+    int widthsY = VALUE.top() + 6 * 18;
+    struct Case {
+        const char* typed;
+        int beeps;
+        uint8_t left;
+    };
+    for (const Case& c : {Case{"12", 0, 12}, Case{"20", 1, 16}, Case{"0", 1, 1}}) {
+        SCOPED_TRACE(c.typed);
+        // Enter ends the edit and chooses Ok.
+        SessionOutcome r = open("key Ctrl+V\n" + click(VALUE.col(13) + 8, widthsY + 8) + "type " + c.typed + "\nkey Enter\n" +
+                                SAVE_EXIT);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, BEEP), c.beeps);
+        ObjectInfo want = info;
+        want.leftLabelWidth = c.left;
+        expectSavedInfo(want);
+    }
+}
+
+// "&Use as default" then "&Cancel" in the other dialogs: the template in TQ.CFG takes the
+// dialog's values, the object stays as it was (no question about saving it).
+TEST_F(Settings, UseAsDefaultOfLineFormatValueAxisAndTimeAxis) {
+    int formatY = FORMAT.top() + 18;
+    {
+        SCOPED_TRACE("line format");
+        SessionOutcome r = open("key Ctrl+F\n" + FORMAT.clickItem(FORMAT.col(10), formatY, GRAPH_GREEN) +
+                                FORMAT.clickItem(FORMAT.col(2), FORMAT.top() + 11 * 18 + 4, 0) + "key Alt+U\nkey Esc\n" +
+                                EXIT_SAVING_OPTIONS);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        ObjectInfo d{};
+        ASSERT_TRUE(savedDefault(&d));
+        GraphLine one = lineOf(d, 0), mine = lineOf(info, 0);
+        mine.colour = GRAPH_GREEN;
+        EXPECT_EQ(encodeLineFormat(one), encodeLineFormat(mine)) << "the whole working record";
+        EXPECT_STREQ(one.formula, "PRICE(CUROBJ())");
+        EXPECT_EQ(encodeLineFormat(lineOf(d, 1)), encodeLineFormat(lineOf(info, 1)));
+        EXPECT_NE(d.displayFlags & GRAPH_AUTO_DATA_LABELS, 0);
+    }
+    {
+        SCOPED_TRACE("value axis");
+        std::remove((root + "/c/TQ/TQ.CFG").c_str());  // a first start again
+        int ticks = VALUE.top() + 18, unitY = VALUE.top() + 6 * 18 + 2 * 18 + 4 + 18;
+        SessionOutcome r = open("key Ctrl+V\n" + VALUE.clickItem(VALUE.col(2), ticks, TICK_OUTSIDE) + "key Alt+3\n" +
+                                VALUE.clickItem(VALUE.col(11), unitY, 1) + "key Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        ObjectInfo d{};
+        ASSERT_TRUE(savedDefault(&d));
+        GraphFlags f;
+        decodeGraphFlags(d.displayFlags, d.graphFlags, &f);
+        EXPECT_EQ(f.valueMajorTicks, TICK_OUTSIDE);
+        EXPECT_EQ(f.valueMinorTicks, TICK_INVISIBLE) << "the object's, stored with the other values";
+        ScaleLabel three;
+        decodeScaleLabel(d, 2, &three);
+        EXPECT_TRUE(three.unitAfter);
+        ScaleLabel one;
+        decodeScaleLabel(d, 0, &one);
+        EXPECT_STREQ(one.unit, "") << "all four labels are the dialog's";
+    }
+    {
+        SCOPED_TRACE("time axis");
+        std::remove((root + "/c/TQ/TQ.CFG").c_str());  // a first start again
+        int items = TIME.top() + 18, lengthY = TIME.top() + 6 * 18 + 4 + 18;
+        SessionOutcome r = open("key Ctrl+T\n" + TIME.clickItem(TIME.col(2), items, DATE_LEVEL_WEEK) +
+                                TIME.clickItem(TIME.col(30), lengthY, 0) + "key Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        ObjectInfo d{};
+        ASSERT_TRUE(savedDefault(&d));
+        GraphFlags f;
+        decodeGraphFlags(d.displayFlags, d.graphFlags, &f);
+        EXPECT_EQ(graphDateLevel(d), DATE_LEVEL_WEEK);
+        EXPECT_TRUE(f.useCurrentDate);
+        EXPECT_EQ(d.graphFirstDate, MON_12_FEB);
+        EXPECT_EQ(d.graphLength, 20);
     }
 }
 
