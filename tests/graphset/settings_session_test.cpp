@@ -509,3 +509,32 @@ TEST_F(Settings, UseAsDefaultOfLineFormatValueAxisAndTimeAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holding the slider's forward arrow moves the begin date on, and the dates beside the slider
+// follow while the button is still down.
+TEST_F(Settings, TimeAxisDatesFollowTheSliderWhileItMoves) {
+    TimeRows rows;
+    int arrowX = TIME.col(42) - 4, arrowY = rows.beginY + 2 + 5;
+    std::string s = "key Ctrl+T\nsnap " + snap("before") + "\npress " + std::to_string(arrowX) + " " + std::to_string(arrowY) +
+                    "\nwait 1000\nsnap " + snap("held") + "\nrelease " + std::to_string(arrowX) + " " + std::to_string(arrowY) +
+                    "\nkey Alt+O\n" + SAVE_EXIT;
+    SessionOutcome r = open(s);
+    ASSERT_EQ(r.status, 0);
+    Picture before = readPicture(snap("before")), held = readPicture(snap("held"));
+    auto differs = [&](int y) {
+        int n = 0;
+        for (int yy = y; yy < y + 18; yy++)
+            for (int x = TIME.col(44); x < TIME.col(58); x++) n += before.at(x, yy) != held.at(x, yy);
+        return n;
+    };
+    EXPECT_GT(differs(rows.beginY), 0) << "the begin date";
+    EXPECT_GT(differs(rows.beginY + 22), 0) << "the end date";
+    SavedGraph g = saved("ABC");
+    ASSERT_TRUE(g.read);
+    EXPECT_GT(g.info.graphFirstDate, packDate(2024, 2, 13)) << "more than one step";
+    EXPECT_EQ(g.info.graphLength, 20);
+}
+
+}  // namespace
