@@ -46,6 +46,7 @@ UiInput uiNextInput(HostBlock* hb) {
     UiState& u = ui();
     if (!u.haveInput || u.inputEnded) {
         u.inputEnded = true;
+        hb->leaveLoop = 1;  // every loop that waits for input leaves once the input has ended
         return {UI_INPUT_END, 0, 0, 0, 0, 0};
     }
     uiBringScreenUpToDate(hb);
@@ -71,7 +72,10 @@ UiInput uiNextInput(HostBlock* hb) {
         case INPUT_EXPOSE: presenter_show(&u.presenter, u.screen); continue;
         case INPUT_WAIT:
         case INPUT_NONE: return {UI_INPUT_NONE, 0, 0, 0, 0, 0};
-        case INPUT_END: u.inputEnded = true; return {UI_INPUT_END, 0, 0, 0, 0, 0};
+        case INPUT_END:
+            u.inputEnded = true;
+            hb->leaveLoop = 1;
+            return {UI_INPUT_END, 0, 0, 0, 0, 0};
         case INPUT_QUIT: return {UI_INPUT_QUIT, 0, 0, 0, 0, 0};
         case INPUT_KEY: return {UI_INPUT_KEY, e.key, e.pointer.x, e.pointer.y, 0, 0};
         case INPUT_POINTER: {
