@@ -6,6 +6,7 @@
 #include "filestore/file_names.h"
 #include "filestore/file_replace.h"
 #include "filestore/filestore_texts.h"
+#include "filestore/object_loader.h"
 #include "filestore/save_boxes.h"
 #include "module/dos_types.h"
 #include "objfile/price_rescale.h"
@@ -87,7 +88,8 @@ OldResult openOldFile(HostBlock* hb, const char* path, int lastItem, OldFile* ol
         return OLD_READ_ERROR;
     } else if (old->header.version != OBJECT_VERSION_160) {
         line1 = MSG_OLD_NOT_COMPATIBLE, line2 = MSG_OLD_VERSION;
-    } else if (status != OBJECT_OK || (old->firstPos = positionOf(hb, old->header.firstDate)) == NO_POSITION) {
+    } else if (status != OBJECT_OK || old->header.precision > MAX_PRECISION_BITS ||
+               (old->firstPos = positionOf(hb, old->header.firstDate)) == NO_POSITION) {
         line1 = MSG_OLD_NOT_OBJECT_FILE;  // sizes or dates that cannot be right
     }
     if (line1) {
