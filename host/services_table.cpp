@@ -6,6 +6,7 @@
 #include "host/device_services.h"
 #include "host/dos_files.h"
 #include "host/file_busy.h"
+#include "host/file_stamp.h"
 #include "host/input_services.h"
 #include "host/interrupts.h"
 #include "host/memory_services.h"
@@ -126,6 +127,7 @@ void fillHostServices(HostServices* s) {
     s->teletext_channel = hostTeletextChannel;
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
+    s->file_stamp = hostFileStamp;
 
     fillScreenServices(s);
 }

@@ -207,4 +207,6 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+    // The stamp of an existing regular file (0), or -1 with out->known 0 when there is none.
+    int (*file_stamp)(const char* path, FileStamp* out);
 };

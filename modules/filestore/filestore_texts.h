@@ -49,6 +49,9 @@ constexpr char MSG_PROBLEM_READING[] = "Problem reading file.";
 constexpr char MSG_PRICES_TOO_LARGE[] = "Prices too large for the new decimals:";
 constexpr char MSG_PROBLEM_WRITING[] = "Problem writing file";  // sets and portfolios: no full stop
 constexpr char MSG_SAVING[] = "Saving...";
+// An object file that another program changed after it was loaded.
+constexpr char MSG_CHANGED_ON_DISK[] = "Object %s was changed on disk since it was loaded.";
+constexpr char MSG_SAVE_OVER_IT[] = "Save over it?";
 constexpr char MSG_NOT_SAVED[] = " not saved.";
 constexpr char MSG_SAVE_QUESTION[] = "Save?";
 constexpr char MSG_OPTIONS_CHANGED[] = "Options changed.";

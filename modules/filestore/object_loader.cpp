@@ -119,8 +119,12 @@ ObjectLoadResult loadLocked(HostBlock* hb, const char* name, const char* path, C
             std::strncpy(object->path, path, RECORD_PATH_SIZE - 1);
             object->path[RECORD_PATH_SIZE - 1] = 0;
             result = readObjectBody(hb, handle, header, uint32_t(length), object, p0, p1);
-            if (result != LOAD_OK) s.delete_object(object);  // no half-read object stays
-            else object->modified = 0;
+            if (result != LOAD_OK) {
+                s.delete_object(object);  // no half-read object stays
+            } else {
+                object->modified = 0;
+                s.file_stamp(path, &object->diskStamp);
+            }
         }
     }
     s.close(handle);

@@ -243,9 +243,20 @@ void releaseCopyBuffer(HostBlock* hb, CopyBuffer& buf) {
     buf = {};
 }
 
+bool sameStamp(const FileStamp& a, const FileStamp& b) {
+    return a.size == b.size && a.modifiedNs == b.modifiedNs && a.inode == b.inode && a.device == b.device;
+}
+
 int saveLocked(HostBlock* hb, ObjectRecord* object, int lastItem) {
     const HostServices& s = hb->services;
     const char* path = object->path;
+    // Another program (iou2tqo, another tq) wrote the file after it was loaded: the user
+    // says whether the window in memory goes over it.
+    FileStamp now{};
+    if (object->diskStamp.known && s.file_stamp(path, &now) == 0 && !sameStamp(now, object->diskStamp)) {
+        ChangedFileChoice c = askSaveOverChangedFile(hb, object->name, lastItem);
+        if (c != CHANGED_SAVE_OVER) return c == CHANGED_CANCEL_REST ? 0 : 1;
+    }
     char temp[RECORD_PATH_SIZE + 8];
     withExtension(path, "TMP", temp, sizeof temp);
     int out = temp[0] ? s.creat(temp, 0) : -1;
@@ -277,6 +288,7 @@ int saveLocked(HostBlock* hb, ObjectRecord* object, int lastItem) {
     }
     object->modified = 0;
     if (newEnd > object->endPos) object->endPos = newEnd;
+    s.file_stamp(path, &object->diskStamp);
     return 1;
 }
 
