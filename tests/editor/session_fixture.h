@@ -57,10 +57,10 @@ std::string okBox(const std::string& title, const std::string& line1, const std:
 inline const std::string BEEP = "{\"event\":\"beep\"}";
 inline const std::string ALERT = "{\"event\":\"alert\"}";
 inline const std::string BOXES = "\"event\":\"message_box\"";
-constexpr int STARTUP_BOXES = 2;
+constexpr int STARTUP_BOXES = 1;
 
-// Answers the two start-up boxes.
-inline const std::string START = "key Enter\nkey Enter\n";
+// Answers the start-up box of a first start (the configuration not found).
+inline const std::string START = "key Enter\n";
 // Opens the editor window of the first entry of the window dialog.
 inline const std::string OPEN_FIRST_WINDOW = "key F9\nclick 270 125\nclick 410 394\n";
 // Loads the object files of C:\TQ through the open dialog (the period that ends today).
