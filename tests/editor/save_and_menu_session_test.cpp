@@ -52,3 +52,28 @@ TEST_F(EditorSession, TheWindowsMenuIsBackAsSoonAsAHostCommandIsDone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorSession, AFileSizeLimitIsReportedAsAWriteProblem) {
+    // 10000 days (about 40 KB) of which the last 2000 are loaded; the saved file may not grow
+    // past 20 KB: the save fails with a message and tq goes on to the end of the script.
+    std::vector<Price> prices(10000, P(100));
+    writeObject("ABC", packDate(1985, 9, 2), prices);
+    SessionRun r;
+    {
+        RunLimits limits;
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = 20000;
+        setrlimit(RLIMIT_FSIZE, &size);
+        r = run(START + LOAD_OBJECTS + OPEN_FIRST_WINDOW + "type 7\nkey Enter\nkey Shift+F12\n");
+    }
+    EXPECT_EQ(r.status, 0) << "not killed by the limit";
+    EXPECT_EQ(countOf(r, "Problem writing file."), 1);
+    SavedObject abc = saved("ABC");
+    ASSERT_TRUE(abc.read);
+    EXPECT_EQ(abc.prices, prices) << "the old file is whole";
+}
+
+}  // namespace
