@@ -77,6 +77,11 @@ bool uiOpen(const UiOptions& o) {
         FontStatus st = font_select(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
         if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
         font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
+        // No console fonts on this machine: the ones installed with the program, if any.
+        if (!o.fallbackFontDir.empty()) {
+            if (text->builtin) font_select(FONT_ROLE_TEXT, "", o.fallbackFontDir.c_str(), text);
+            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", o.fallbackFontDir.c_str(), graph);
+        }
         screen_set_fonts(u.screen, text, graph);
         delete text;
         delete graph;
@@ -138,7 +143,9 @@ void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
 void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
 
 int uiRunHost(const HostSettings& settings, const char* argv0) {
-    if (!uiOpen(uiOptionsFrom(settings))) return TQ_EXIT_FAILURE;
+    UiOptions options = uiOptionsFrom(settings);
+    options.fallbackFontDir = installedFontDirectory(argv0);
+    if (!uiOpen(options)) return TQ_EXIT_FAILURE;
     if (!prepareDrives(settings)) {
         uiClose(TQ_EXIT_FAILURE);
         return TQ_EXIT_FAILURE;
