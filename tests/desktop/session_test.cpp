@@ -219,13 +219,13 @@ protected:
 
     // Runs tq headless with this script; `environment` ("NAME=VALUE ...") is added to the run's.
     Session run(const Script& script, const std::string& environment = "") {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.environment = settingsOf(environment);
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.environment = settingsOf(environment);
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log};
     }
 

@@ -214,12 +214,12 @@ protected:
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
     Session run(const Script& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         Session r{result.status, {}};
         bool started = false;
         for (const std::string& line : result.log) {

@@ -46,13 +46,13 @@ protected:
     // Runs tq on the script; the event log's lines without the module lines and without the
     // desktop's own save at Exit (command 64), which is not this module's business.
     std::vector<std::string> run(const std::string& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIR;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
-        spec.script = FIRST_START + script;
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIR;
+        setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+        setup.script = FIRST_START + script;
+        SessionResult result = runSession(setup);
         EXPECT_EQ(result.status, 0);
         std::vector<std::string> lines;
         for (const std::string& l : result.log)

@@ -142,12 +142,12 @@ protected:
 
     // Runs tq headless on drive C: with this script (one command a line).
     Session run(const std::vector<std::string>& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log, result.output};
     }
 
