@@ -55,8 +55,6 @@ void hostPrintClose(int handle) {
 
 void hostSetClipboardText(const char* text) { clipboard = text ? text : ""; }
 
-const char* hostClipboardText(void) { return clipboard.c_str(); }
-
 // Control codes and the mosaic range become blanks.
 void hostTeletextPrintable(char* text, int length) {
     for (int i = 0; i < length && text[i]; i++) {

@@ -4,8 +4,6 @@
 int hostPrintOpen(const char* defaultFileName);
 void hostPrintClose(int handle);
 void hostSetClipboardText(const char* text);
-// The last text handed to the clipboard ("" when none).
-const char* hostClipboardText(void);
 void hostTeletextPrintable(char* text, int length);
 int hostLoadDriver(const char* fileName);
 void hostTeletextChannel(const char* channelEntry);

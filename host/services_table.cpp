@@ -127,6 +127,8 @@ void fillHostServices(HostServices* s) {
     s->teletext_channel = hostTeletextChannel;
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
+    s->window_to_back = hostWindowToBack;
+    s->move_set_element = hostMoveSetElement;
     s->file_stamp = hostFileStamp;
 
     fillScreenServices(s);

@@ -46,6 +46,13 @@ constexpr bool isAltLetterKey(int key) {
     return false;
 }
 
+// Alt with a letter, Alt+F1..Alt+F10, Alt+digits and Alt+- and Alt+= (scan codes 78h-83h):
+// the keys that a dialog refuses with a beep when it has no use for them.
+constexpr bool isAltCombination(int key) {
+    if (isAltLetterKey(key)) return true;
+    return (key >= keyAltF(1) && key <= keyAltF(10)) || (key >= altDigitKey(1) && key <= altDigitKey(0) + 2);
+}
+
 static_assert(altKey('O') == 280 && altKey('C') == 302 && altKey('n') == 305);
 static_assert(keyF(10) == 324 && keyF(11) == 389 && keyF(12) == 390);
 static_assert(keyShiftF(12) == 392 && keyCtrlF(12) == 394 && keyCtrlF(10) == 359 && keyAltF(4) == 363);

@@ -207,6 +207,11 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+
+    // Window moved behind all others in the window list (arrange icons); nothing is redrawn.
+    void (*window_to_back)(WindowRecord* window);
+    // Set element moved before another element of its set (null: to the end).
+    void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
     // The stamp of an existing regular file (0), or -1 with out->known 0 when there is none.
     int (*file_stamp)(const char* path, FileStamp* out);
 };

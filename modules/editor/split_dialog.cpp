@@ -4,7 +4,7 @@
 #include "editor/extend_days.h"
 #include "editor/grid_paint.h"
 #include "editor/split_prices.h"
-#include "module/key_codes.h"
+#include "module/dialog_kit.h"
 
 namespace {
 
@@ -14,24 +14,25 @@ constexpr int GROUP_COLUMN_CHARS = 2, GROUP_LINE = 4, GROUP_CHARS = 41, GROUP_LI
 constexpr int INNER_LABEL_CHARS = 4, INNER_FIELD_CHARS = 17;
 constexpr int BUTTON_COLUMN_CHARS = 44, BUTTON_CHARS = 8;
 constexpr int SCROLL_PAGE = 5;
-constexpr int COLOR_FACE = 7, COLOR_TEXT = 0;
+
+enum { BUTTON_SPLIT_INDEX, BUTTON_CANCEL_INDEX, BUTTON_COUNT };
 
 struct SplitBox {
     EditorCall* c;
     ObjectRecord* object;
-    int x1, y1, x2, y2;
-    int cw, lh;
+    DialogBox box;
+    DialogButton buttons[BUTTON_COUNT];
     SplitValues v;
 };
 
-int bx(const SplitBox& b, int chars) { return b.x1 + chars * b.cw; }
-int by(const SplitBox& b, int line) { return b.y1 + line * b.lh; }
+int bx(const SplitBox& b, int chars) { return dialogX(b.box, chars); }
+int by(const SplitBox& b, int line) { return dialogLineY(b.box, line); }
 
 void numberRect(const SplitBox& b, int column, int line, int digits, int r[4]) {
     r[0] = bx(b, column);
     r[1] = by(b, line);
-    r[2] = r[0] + (digits + 1) * b.cw + 4;
-    r[3] = r[1] + b.c->hb->charHeight + 3;
+    r[2] = r[0] + (digits + 1) * b.box.charWidth + 4;
+    r[3] = r[1] + charMetricsOf(b.c->hb).charHeight + 3;
 }
 
 int scrollLeft(const SplitBox& b) { return bx(b, INNER_LABEL_CHARS); }
@@ -47,37 +48,34 @@ void drawDates(const SplitBox& b) {
         char text[48] = "";
         if (pos >= 0 && pos < int32_t(b.c->hb->calendarLength)) s.format_date(b.c->hb->calendar[pos], &general, text);
         int y = by(b, GROUP_LINE + 2 + k);
-        s.set_fill_color(COLOR_FACE);
-        s.fill_rectangle(bx(b, INNER_FIELD_CHARS), y, bx(b, GROUP_COLUMN_CHARS + GROUP_CHARS - 2), y + b.lh - 1);
-        s.set_color(COLOR_TEXT);
+        s.set_fill_color(COLOR_DIALOG_FACE);
+        s.fill_rectangle(bx(b, INNER_FIELD_CHARS), y, bx(b, GROUP_COLUMN_CHARS + GROUP_CHARS - 2), y + b.box.lineHeight - 1);
+        s.set_color(COLOR_DIALOG_INK);
         s.draw_text(bx(b, INNER_FIELD_CHARS), y, text);
     }
     s.draw_scroll_bar(scrollLeft(b), scrollTop(b), scrollRight(b), scrollRange(b), SCROLL_PAGE, b.v.start, 0);
 }
 
-void drawBox(const SplitBox& b) {
+// The controls inside the box's frame.
+void drawControls(const SplitBox& b) {
     const HostServices& s = *b.c->s;
-    s.set_fill_color(COLOR_FACE);
-    s.fill_rectangle(b.x1, b.y1, b.x2, b.y2);
-    s.set_color(COLOR_TEXT);
-    s.draw_rectangle(b.x1, b.y1, b.x2, b.y2);
     int r[4];
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(bx(b, LABEL_COLUMN_CHARS), by(b, 1), TEXT_SPLITFACTOR);
     numberRect(b, FIELD_COLUMN_CHARS, 1, 3, r);
     s.number_field(r[0], r[1], r[2], r[3], 3, b.v.factor, 0);
-    s.set_color(COLOR_TEXT);
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(bx(b, LABEL_COLUMN_CHARS), by(b, 2), TEXT_OBJECT);
     s.draw_text(bx(b, FIELD_COLUMN_CHARS), by(b, 2), b.object->name);
     s.draw_group_box(bx(b, GROUP_COLUMN_CHARS), by(b, GROUP_LINE), GROUP_CHARS, GROUP_LINES, TEXT_PERIOD);
-    s.set_color(COLOR_TEXT);
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(bx(b, INNER_LABEL_CHARS), by(b, GROUP_LINE + 1), TEXT_LENGTH);
     numberRect(b, INNER_FIELD_CHARS, GROUP_LINE + 1, 4, r);
     s.number_field(r[0], r[1], r[2], r[3], 4, b.v.length, 0);
-    s.set_color(COLOR_TEXT);
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(bx(b, INNER_LABEL_CHARS), by(b, GROUP_LINE + 2), TEXT_BEGIN_DATE);
     s.draw_text(bx(b, INNER_LABEL_CHARS), by(b, GROUP_LINE + 3), TEXT_END_DATE);
-    s.draw_button(bx(b, BUTTON_COLUMN_CHARS), by(b, 1), BUTTON_CHARS, 0, BUTTON_SPLIT, 0);
-    s.draw_button(bx(b, BUTTON_COLUMN_CHARS), by(b, 3), BUTTON_CHARS, 0, BUTTON_CANCEL, 1);
+    drawDialogButtons(b.c->hb, b.buttons, BUTTON_COUNT);
     drawDates(b);
 }
 
@@ -92,19 +90,17 @@ void scrollMoved(int position) {
 bool runDialog(SplitBox& b) {
     const HostServices& s = *b.c->s;
     HostBlock* hb = b.c->hb;
-    drawBox(b);
+    drawControls(b);
     bool changed = false;
     for (;;) {
         if (changed) {
             drawDates(b);
             changed = false;
         }
-        int key = s.get_key(1);
-        if (s.button_hit(bx(b, BUTTON_COLUMN_CHARS), by(b, 1), BUTTON_CHARS, 0, BUTTON_SPLIT, 0, altKey('S'), 0, 0))
-            return true;
-        if (s.button_hit(bx(b, BUTTON_COLUMN_CHARS), by(b, 3), BUTTON_CHARS, 0, BUTTON_CANCEL, 1, KEY_ESC, altKey('C'),
-                         KEY_ENTER))
-            return false;
+        DialogInput input = nextDialogInput(hb);
+        if (input == INPUT_ENDED) return false;
+        int button = dialogButtonHit(hb, b.buttons, BUTTON_COUNT);
+        if (button >= 0) return button == BUTTON_SPLIT_INDEX;
         int r[4];
         numberRect(b, FIELD_COLUMN_CHARS, 1, 3, r);
         if (s.number_edit(r[0], r[1], r[2], r[3], 3, SPLIT_FACTOR_MIN, SPLIT_FACTOR_MAX, &b.v.factor, 0)) {
@@ -128,28 +124,8 @@ bool runDialog(SplitBox& b) {
             drawDates(b);
             continue;
         }
-        if (key == 0) {
-            if (hb->leaveLoop && !keyWaiting(hb)) return false;  // the input ended
-            if (!s.last_click_in(b.x1, b.y1, b.x2, b.y2)) {
-                // Outside the dialog: refused, and nothing reacts until the button is up.
-                s.beep();
-                s.track_button(b.x1, b.y1, b.x1, b.y1, 0);
-            }
-            continue;
-        }
-        if (keyWaiting(hb)) s.get_key(0);
-        s.beep();
+        refuseInput(hb, b.box, input, REFUSE_EVERY_KEY);
     }
-}
-
-// Draws the frame of the top window inactive or active again.
-void showTopWindow(HostBlock* hb, bool active) {
-    WindowRecord* top = hb->frontWindow;
-    if (!top) return;
-    uint8_t state = top->state;
-    if (!active) top->state &= uint8_t(~WINDOW_ACTIVE);
-    hb->services.window_activate(top);
-    top->state = state;
 }
 
 }  // namespace
@@ -162,18 +138,16 @@ void splitPrice(EditorCall& c) {
         s.beep();
         return;
     }
-    SplitBox b{&c, o, 0, 0, 0, 0, hb->charWidth, hb->charHeight + hb->lineSpacing, splitStartValues(c.set, o, c.view->cursorRow)};
-    int width = BOX_CHARS * b.cw, height = BOX_LINES * hb->charHeight + (BOX_LINES + 1) * hb->lineSpacing;
-    b.x1 = (hb->screenMaxX + 1 - width) / 2;
-    b.y1 = (hb->screenMaxY + 1 - height) / 2;
-    b.x2 = b.x1 + width - 1;
-    b.y2 = b.y1 + height - 1;
-    s.save_restore_area(b.x1, b.y1, b.x2, b.y2, 1);
-    showTopWindow(hb, false);
+    SplitBox b{&c, o, {}, {}, splitStartValues(c.set, o, c.view->cursorRow)};
+    // Thirteen lines high, with one more line spacing below the last.
+    b.box = placeDialog(hb, BOX_CHARS * charMetricsOf(hb).charWidth, BOX_LINES * charMetricsOf(hb).lineHeight + hb->lineSpacing);
+    b.buttons[BUTTON_SPLIT_INDEX] = dialogButton(b.box, BUTTON_COLUMN_CHARS, by(b, 1), BUTTON_CHARS, BUTTON_SPLIT, 0);
+    b.buttons[BUTTON_CANCEL_INDEX] = dialogButton(b.box, BUTTON_COLUMN_CHARS, by(b, 3), BUTTON_CHARS, BUTTON_CANCEL,
+                                                  BUTTON_DEFAULT | BUTTON_ENTER | BUTTON_ESC);
+    showDialog(hb, &b.box, FRAME_PLAIN, "", true);
     bool split = runDialog(b);
     s.normal_pointer();
-    s.save_restore_area(b.x1, b.y1, b.x2, b.y2, 0);
-    showTopWindow(hb, true);
+    closeDialog(hb, b.box);
     if (!split) return;
     keepPeriodInside(&b.v, o->dayCount);
     splitPrices(o->prices, b.v.start, b.v.length, b.v.factor, o->info.precisionBits, s.fixed_divide);

@@ -11,10 +11,3 @@ constexpr uint16_t KEY_ALT_A = altKey('A');
 constexpr uint16_t KEY_ALT_C = altKey('C');
 constexpr uint16_t KEY_ALT_U = altKey('U');
 constexpr uint16_t KEY_ALT_T = altKey('T');
-
-// Alt with a letter, Alt+F1..Alt+F10, Alt+digits and Alt+- and Alt+= (scan codes 78h-83h):
-// the keys that a dialog refuses with a beep when it has no use for them.
-inline bool isAltCombination(int key) {
-    if (isAltLetterKey(key)) return true;
-    return (key >= keyAltF(1) && key <= keyAltF(10)) || (key >= altDigitKey(1) && key <= altDigitKey(0) + 2);
-}

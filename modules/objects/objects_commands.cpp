@@ -2,7 +2,7 @@
 
 #include "module/command_codes.h"
 #include "module/module_frame.h"
-#include "objects/dialog_kit.h"
+#include "module/dialog_kit.h"
 #include "objects/new_dialog.h"
 #include "objects/properties_dialog.h"
 #include "objects/set_dialog.h"

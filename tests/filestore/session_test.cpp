@@ -4,7 +4,6 @@
 // editor module shows which days of an object are in memory: its window on the object has
 // one row per loaded day, and the desktop file keeps the date of its cursor row.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,8 @@
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
 #include "objfile/trading_calendar.h"
+#include "sessionrun/screenshot.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -101,49 +102,26 @@ std::vector<EditorPlace> editorPlaces(const Bytes& b) {
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-// The number of pixels inside a rectangle whose colour differs from the one at its top left.
+// The number of pixels inside a rectangle of a snap whose colour differs from the one at its
+// top left; a missing snap fails the test.
 int pixelsUnlike(const std::string& path, int x1, int y1, int x2, int y2) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    Picture pic = readPicture(path);
+    if (pic.empty()) {
         ADD_FAILURE() << "no screenshot " << path;
         return -1;
     }
-    image.format = PNG_FORMAT_RGB;
-    Bytes rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
-    auto at = [&](int x, int y) {
-        const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    };
-    uint32_t ground = at(x1, y1);
-    int n = 0;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) n += at(x, y) != ground;
-    return n;
+    return pixelsUnlike(pic, PixelRect{x1, y1, x2, y2});
 }
 
 // ---- The event log ----------------------------------------------------------------------
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
 std::string box(const std::string& title, const std::vector<std::string>& lines, const std::vector<std::string>& buttons,
                 int chosen) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + quoted(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + quoted(lines[size_t(i)]);
-    e += "],\"buttons\":[";
-    for (int i = 0; i < 4; i++) e += (i ? "," : "") + quoted(buttons[size_t(i)]);
-    return e + "],\"chosen\":" + std::to_string(chosen) + "}";
+    return messageBoxEvent(title, lines, buttons, chosen);
 }
-std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string EXIT_EVENT = "{\"event\":\"exit\",\"status\":0}";
+std::string command(int code) { return commandEvent(code); }
+const std::string BEEP = BEEP_EVENT;
+const std::string EXIT_EVENT = exitEvent(0);
 
 // The replace question for an object in memory; Skip is place 3, yes to all place 2.
 std::string replaceQuestion(const std::string& name, int chosen) {
@@ -214,12 +192,12 @@ protected:
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
     Session run(const Script& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         Session r{result.status, {}};
         bool started = false;
         for (const std::string& line : result.log) {
