@@ -396,3 +396,18 @@ TEST_F(MovedElementSession, WithTheBackupOptionTwoSavesKeepThePreviousVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AClickOnUseCurrentDateAfterALengthEditTicksTheBox) {
+    // The box is ticked by the factory settings; the click that ends the Length edit is the
+    // box's as well: it is unticked, and a second click ticks it again.
+    auto ticked = [&](const std::string& name) { return pixelsUnlike(snapPath(name), 331, 270, 339, 278) > 0; };
+    run(OPEN + Script{snap("before"), "click 200 275", "type 23", "click 335 274", snap("after"), "click 335 274",
+                      snap("again"), "key Esc"});
+    EXPECT_TRUE(ticked("before"));
+    EXPECT_FALSE(ticked("after")) << "the press that ended the number edit reached the box";
+    EXPECT_TRUE(ticked("again"));
+}
+
+}  // namespace
