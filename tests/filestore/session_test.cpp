@@ -411,3 +411,18 @@ TEST_F(FileStoreSession, AClickOnUseCurrentDateAfterALengthEditTicksTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AnObjectWithNoDaysInMemoryOpensAWindowWithoutData) {
+    // The period (23 days to 15 March) lies wholly before the file (from 1 April): no days.
+    // The window says that the data is not in memory; memory is not what is short.
+    writeFile(cPath("TQ/OBJ.TQO"), objectFile(APR_1, 40));
+    run(OPEN + OBJECTS + typeLength(23) + Script{"type OBJ"} + OK + Script{"key F9", "key Alt+S", "key Enter", snap("editor")});
+    // The centre line of the client area: "Data not in memory" (18 characters) stays within
+    // 72 pixels of the centre, "Not enough memory to display object" (35) reaches 140.
+    EXPECT_GT(pixelsUnlike(snapPath("editor"), 250, 200, 390, 230), 20) << "a text is shown";
+    EXPECT_EQ(pixelsUnlike(snapPath("editor"), 400, 200, 470, 230), 0) << "the short text, not the memory message";
+}
+
+}  // namespace
