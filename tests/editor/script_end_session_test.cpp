@@ -1,5 +1,7 @@
 // Scripts that end while a control or a dialog holds the input: the run ends at once with
 // status 0, whatever has the focus, without a stream of refusals and without saving.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -62,5 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"CaptionDragHeld", "press 300 45\nmove 320 60\n"},
         EndCase{"ExitQuestion", "type 55\nkey Enter\nkey Alt+F4\n"}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A FIFO under the name of the configuration file, the desktop file or an object file is a
+// file that cannot be opened: the start goes on with the factory settings and no desktop,
+// and the open dialog reports the object, instead of hanging in the open.
+TEST_F(EditorSession, FifosNamedLikeTheProgramsFilesAreRefusedWithoutHanging) {
+    // (Not ABC, which the fixture reads back after the run.)
+    for (const char* name : {"TQ.CFG", "TQ.DT", "PIPE.TQO"})
+        ASSERT_EQ(mkfifo((root + "/c/TQ/" + name).c_str(), 0600), 0) << name;
+    SessionRun r;
+    {
+        RunLimits limits;
+        r = run(START + "key Ctrl+F12\nkey Alt+O\ntype PIPE\nkey Enter\nkey Esc\n");
+    }
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> boxes;
+    for (const std::string& l : r.log)
+        if (l.find(BOXES) != std::string::npos) boxes.push_back(l);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("Configuration not found:"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("Problem opening file."), std::string::npos) << boxes[1];
+}
 
 }  // namespace

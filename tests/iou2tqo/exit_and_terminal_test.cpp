@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <pty.h>
 
+#include <algorithm>
+
 #include "iou2tqo_support.h"
 
 using namespace iou2tqo_test;
@@ -107,4 +109,34 @@ TEST(ExitAndTerminal, AFileSizeLimitFailsTheWriteAndTheAppendIsTakenBack) {
     EXPECT_EQ(readBytes(dir / "AHOLD.TQO"), before);
     std::string out = readBytes(dir / "out.txt");
     EXPECT_NE(out.find("Error writing: " + (dir / "AHOLD.TQO") + "\n"), std::string::npos) << out;
+}
+
+TEST(ExitAndTerminal, AFileSizeLimitDuringALabelRebuildLeavesNoTemporaryFile) {
+    TempDir dir;
+    Fixture fx = week();
+    fx.labels = {label("Label", packDate(2024, 1, 3))};
+    std::string before = encodeFixture(fx);
+    writeBytes(dir / "AHOLD.TQO", before);
+    writeBytes(dir / "Q.IOU", iouText("02012024", {"AHOLD 2 \"Inserted\""}));
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit = {rlim_t(before.size() + 10), rlim_t(before.size() + 10)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        RunResult r = runIou2tqo({"Q.IOU", "/D=" + dir.path}, dir.path);
+        _exit(r.exitCode < 0 ? 99 : r.exitCode);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(readBytes(dir / "AHOLD.TQO"), before);
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.path.c_str());
+    while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"AHOLD.TQO", "Q.IOU"})) << "no temporary file is left";
 }
