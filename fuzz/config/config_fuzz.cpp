@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the configuration record as the configuration file holds it and
-// reads every field out of it into buffers of exactly the field's width, as the callers do.
+// Feeds arbitrary bytes to the configuration file reader and reads every field of the record
+// out into buffers of exactly the field's width, as the callers do.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include "module/config_file_codec.h"
 #include "module/config_record.h"
 
 namespace {
@@ -21,14 +22,10 @@ void readText(const ConfigRecord& c, void (*copy)(const ConfigRecord&, char*)) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConfigRecord c;
     std::memset(c.bytes, 0, sizeof c.bytes);
-    // A whole file gives its record; anything else is taken as the record's bytes.
-    const uint8_t* record = data;
-    size_t n = size;
-    if (size == CONFIG_FILE_SIZE) {
-        record = data + CONFIG_FILE_LEAD_IN_SIZE + CONFIG_FILE_VERSION_SIZE;
-        n = CONFIG_RECORD_SIZE;
-    }
-    std::memcpy(c.bytes, record, n < CONFIG_RECORD_SIZE ? n : CONFIG_RECORD_SIZE);
+    // A file the reader accepts gives its record; anything else is taken as the record's
+    // bytes, so that every field sees every content.
+    if (!decodeConfigurationFile(data, size, &c))
+        std::memcpy(c.bytes, data, size < CONFIG_RECORD_SIZE ? size : CONFIG_RECORD_SIZE);
 
     readText<CONFIG_PATH_SIZE>(c, copyConfigExportDirectory);
     readText<CONFIG_PATH_SIZE>(c, copyConfigImportDirectory);

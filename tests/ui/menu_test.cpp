@@ -221,3 +221,33 @@ TEST_F(MenuTest, AnUnavailableItemUnderTheCursorLooksUnavailable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheSubMenuMarkerIsAnArrow) {
+    // "Teletext pages" has a sub-menu: at the right end of its line an arrow pointing right,
+    // its columns of black pixels growing shorter towards the tip, not a block.
+    const std::string shot = root + "/settings.png";
+    start("key Alt+S\nsnap " + shot + "\nkey Esc\n");
+    next();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    std::vector<int> columns;
+    for (int x = 220; x <= 233; x++) {
+        int n = 0;
+        for (int y = 38; y <= 56; y++) {
+            const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
+            n += p[0] == 0 && p[1] == 0 && p[2] == 0;
+        }
+        if (n) columns.push_back(n);
+    }
+    ASSERT_GE(columns.size(), 2u);
+    for (size_t i = 1; i < columns.size(); i++) EXPECT_LE(columns[i], columns[i - 1]) << i;
+    EXPECT_GT(columns.front(), columns.back()) << "narrowing to a tip";
+}
+
+}  // namespace
