@@ -14,6 +14,7 @@
 #include "host/object_store.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
+#include "host/teletext/teletext_services.h"
 #include "host/window_list.h"
 
 void fillHostServices(HostServices* s) {
@@ -107,6 +108,7 @@ void fillHostServices(HostServices* s) {
     s->last_click_in = hostLastClickIn;
     s->point_in_rect = hostPointInRect;
     s->get_key = hostGetKey;
+    s->poll_key = hostPollKey;
     s->host_key = hostHostKey;
 
     s->new_window = hostNewWindow;

@@ -50,7 +50,7 @@ void arrow(Screen* s, ScreenRect b, bool vertical, bool forward) {
     lookRaised(s, b);
     int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
     s->color = LOOK_INK;
-    // Line i is 2i + 1 pixels across; the tip (i = 0) lies on the side the arrow moves to.
+    // The tip (i = 0) points the way the arrow moves: up or left for the back arrow.
     for (int i = 0; i <= 3; i++) {
         int d = forward ? 2 - i : i - 1;
         if (vertical)

@@ -14,6 +14,8 @@
 #include "host/screen/graphics_driver.h"
 #include "host/screen/script.h"
 #include "host/seams.h"
+#include "host/teletext/teletext_setup.h"
+#include "host/teletext/teletext_source.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -31,6 +33,12 @@ std::string environmentOr(const char* name, const std::string& fallback) {
 }
 
 }  // namespace
+
+namespace {
+std::string fallbackFontDirectory;
+}  // namespace
+
+void uiSetFallbackFontDirectory(const std::string& dir) { fallbackFontDirectory = dir; }
 
 UiOptions uiOptionsFrom(const HostSettings& settings) {
     UiOptions o;
@@ -78,9 +86,9 @@ bool uiOpen(const UiOptions& o) {
         if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
         font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
         // No console fonts on this machine: the ones installed with the program, if any.
-        if (!o.fallbackFontDir.empty()) {
-            if (text->builtin) font_select(FONT_ROLE_TEXT, "", o.fallbackFontDir.c_str(), text);
-            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", o.fallbackFontDir.c_str(), graph);
+        if (!fallbackFontDirectory.empty()) {
+            if (text->builtin) font_select(FONT_ROLE_TEXT, "", fallbackFontDirectory.c_str(), text);
+            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", fallbackFontDirectory.c_str(), graph);
         }
         screen_set_fonts(u.screen, text, graph);
         delete text;
@@ -143,9 +151,8 @@ void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
 void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
 
 int uiRunHost(const HostSettings& settings, const char* argv0) {
-    UiOptions options = uiOptionsFrom(settings);
-    options.fallbackFontDir = installedFontDirectory(argv0);
-    if (!uiOpen(options)) return TQ_EXIT_FAILURE;
+    uiSetFallbackFontDirectory(installedFontDirectory(argv0));
+    if (!uiOpen(uiOptionsFrom(settings))) return TQ_EXIT_FAILURE;
     if (!prepareDrives(settings)) {
         uiClose(TQ_EXIT_FAILURE);
         return TQ_EXIT_FAILURE;
@@ -161,6 +168,9 @@ int uiRunHost(const HostSettings& settings, const char* argv0) {
     }
     fillHostBlock(hb);
     uiAttach(hb);
+    teletextStart(settings.teletext, !settings.script.empty());
+    teletextSetClock(uiClockMs);
+    teletextAttachBlock(hb);
 
     static ModuleTable modules;
     modules = ModuleTable{};
@@ -183,6 +193,7 @@ int uiRunHost(const HostSettings& settings, const char* argv0) {
         mainLoop(&run);
     else
         exitCode = TQ_EXIT_FAILURE;
+    teletextStop();
     shutdownHost(&run);
     uiClose(exitCode);
     return exitCode;

@@ -14,8 +14,11 @@ struct UiOptions {
     std::string log;      // "" for none
     std::string screen;   // a graphics driver name such as "800x600"; "" the default
     std::string font;     // a font file, "builtin", or "" for the console fonts
-    std::string fallbackFontDir;  // the installed fonts, tried when the console has none
 };
+
+// The directory of the fonts installed with the program, tried by uiOpen when the console
+// has none ("" for none).
+void uiSetFallbackFontDirectory(const std::string& dir);
 
 // The options of a command line, with TQ_SCREEN and TQ_FONT from the environment.
 UiOptions uiOptionsFrom(const HostSettings& settings);

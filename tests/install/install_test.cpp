@@ -79,7 +79,9 @@ protected:
     void expectSessionRan(const std::string& name) {
         std::string data = root + "/" + name;
         std::string log = readText(data + "/log.jsonl");
-        EXPECT_EQ(countOf(log, "\"status\":\"resident\""), 5) << log << readText(data + "/output.txt");
+        for (const char* module : {"startup", "filestore", "objects", "desktop", "editor"})
+            EXPECT_EQ(countOf(log, std::string("{\"event\":\"module\",\"name\":\"") + module + "\",\"status\":\"resident\"}"), 1)
+                << module << "\n" << log << readText(data + "/output.txt");
         EXPECT_NE(log.find("{\"event\":\"command\",\"code\":65}"), std::string::npos) << log;
         EXPECT_TRUE(fs::exists(data + "/TQ/ABC.TQO")) << "the object was saved";
         EXPECT_NE(log.find("{\"event\":\"exit\",\"status\":0}"), std::string::npos);
