@@ -426,3 +426,26 @@ TEST_F(FileStoreSession, AnObjectWithNoDaysInMemoryOpensAWindowWithoutData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, APathLongerThanSixtyCharactersTypedIntoTheDialogIsRefused) {
+    // Six nested directories under C:\TQ: the object's path has 67 characters.
+    std::string dir = "TQ", typed;
+    for (const char* d : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF"}) {
+        dir += std::string("/") + d;
+        typed += std::string(d) + "\\";
+    }
+    fs::create_directories(cPath(dir));
+    Bytes file = objectFile(JAN_1, 40);
+    writeFile(cPath(dir + "/OBJ.TQO"), file);
+    Session r = run(OPEN + OBJECTS + Script{"type " + typed + "OBJ"} + OK + Script{"key Esc", "key F12"} + EXIT);
+    std::vector<std::string> boxes = linesWith(r.log, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"The path of the file is longer\",\"than 60 characters.\""), std::string::npos) << boxes[0];
+    EXPECT_EQ(readFile(cPath(dir + "/OBJ.TQO")), file) << "nothing loaded, nothing saved";
+    for (const auto& e : fs::recursive_directory_iterator(cPath("TQ")))
+        EXPECT_NE(e.path().extension(), ".TQ") << "no file under a cut name: " << e.path();
+}
+
+}  // namespace
