@@ -131,7 +131,8 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     }
     if (s->flushEachLine) std::fflush(out);
 
-    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, length};
+    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, length,
+                     &s->directories};
     MergeResult r = mergeQuote(fd, path, input);
     close(fd);
     if (r != MERGE_OK) s->errorReported = true;
@@ -276,6 +277,8 @@ int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps) {
             }
         }
     }
+    // The renames of the rebuilt files reach the disk once per directory, on every way out.
+    flushPendingDirectories(&s->directories);
     // A run that ended normally but reported an error for a quote or a file says so.
     if (code == 0 && s->errorReported) code = 2;
     if (std::fflush(out) != 0 && code == 0) code = 2;
