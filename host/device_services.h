@@ -1,8 +1,6 @@
 // The print destination, the clipboard and the teletext services.
 #pragma once
 
-int hostPrintOpen(const char* defaultFileName);
-void hostPrintClose(int handle);
 void hostSetClipboardText(const char* text);
 void hostTeletextPrintable(char* text, int length);
 int hostLoadDriver(const char* fileName);

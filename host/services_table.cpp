@@ -11,7 +11,7 @@
 #include "host/memory_services.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
-#include "host/screen_stubs.h"
+#include "host/printing.h"
 #include "host/string_services.h"
 #include "host/window_list.h"
 
@@ -128,6 +128,4 @@ void fillHostServices(HostServices* s) {
     s->teletext_fetch = hostTeletextFetch;
     s->window_to_back = hostWindowToBack;
     s->move_set_element = hostMoveSetElement;
-
-    fillScreenServices(s);
 }

@@ -1,5 +1,6 @@
-// Headless stand-ins for the services that draw, run dialogs or follow the pointer. The
-// screen work replaces this file and screen_stubs.cpp with the real ones.
+// Headless stand-ins for the services that draw, run dialogs or follow the pointer, for tests
+// that run the host's library without its screen (the program fills these services from its
+// screen side).
 #pragma once
 #include "module/services.h"
 

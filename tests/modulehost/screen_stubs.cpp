@@ -1,7 +1,7 @@
 // Nothing is drawn here: every drawing call does nothing, every control reports that the
 // user did nothing, and a message box is written on standard error and answered with its
 // default button.
-#include "host/screen_stubs.h"
+#include "modulehost/screen_stubs.h"
 
 #include <cstdio>
 #include <initializer_list>
