@@ -1,11 +1,7 @@
-// The print destination, the clipboard and the teletext services.
+// The clipboard (the print destination is in host/printing.h, the teletext services are in
+// host/teletext).
 #pragma once
 
 void hostSetClipboardText(const char* text);
-void hostTeletextPrintable(char* text, int length);
-int hostLoadDriver(const char* fileName);
-void hostTeletextChannel(const char* channelEntry);
-int hostTeletextRequest(int subpage, int page);
-int hostTeletextFetch(char* buffer, int flag);
 // Frees what the services keep (at the end of the run).
 void hostFreeDeviceState(void);

@@ -5,6 +5,8 @@
 #include "host/host_state.h"
 #include "host/input_services.h"
 #include "host/seams.h"
+#include "host/teletext/capture_pass.h"
+#include "host/ui/menu_bar.h"
 #include "host/window_list.h"
 #include "module/command_codes.h"
 
@@ -71,10 +73,11 @@ void updateHostMenuItems(HostBlock* hb) {
     hostSetMenuItem(CMD_ZOOM, activeState, "");
     hostSetMenuItem(CMD_NEXT_WINDOW, activeState, "");
     hostSetMenuItem(CMD_CLOSE, activeState, "");
-    // Objects..., Sets... and Save all need something in memory to work on.
+    // Objects..., Export..., Sets... and Save all need something in memory to work on.
     bool anySet = false;
     for (const ObjectSet* set = hb->setList; set && !anySet; set = set->next) anySet = !set->singleObject;
     hostSetMenuItem(CMD_OBJECT_PROPERTIES, hb->objectList ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
+    hostSetMenuItem(CMD_EXPORT, hb->objectList ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
     hostSetMenuItem(CMD_SETS, anySet ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
     bool anything = hb->objectList || anySet || hb->portfolioList;
     hostSetMenuItem(CMD_SAVE_ALL, anything ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
@@ -89,7 +92,11 @@ void hostCommand(HostRun* run, uint8_t code) {
     case CMD_CLOSE: hostCloseWindow(activeWindow(hb)); break;
     case CMD_NEXT_WINDOW: hostNextWindow(); break;
     case CMD_SAVE_OPTIONS: hostSaveOptions(hb); break;
-    case CMD_RTPP_ENABLED: run->rtppEnabled = !run->rtppEnabled; break;
+    case CMD_RTPP_ENABLED:
+        captureSetEnabled(hb, !captureEnabled());
+        run->rtppEnabled = captureEnabled();
+        hostSetMenuItem(CMD_RTPP_ENABLED, run->rtppEnabled ? MENU_ITEM_CHECKED : MENU_ITEM_SELECTABLE, "");
+        break;
     case CMD_TOOLBOX:
         if (WindowRecord* w = activeWindow(hb)) {
             w->toolbox = w->toolbox ? 0 : 1;

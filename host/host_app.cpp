@@ -16,6 +16,7 @@
 #include "host/memory_services.h"
 #include "host/module_loader.h"
 #include "host/object_store.h"
+#include "host/teletext/teletext_setup.h"
 #include "host/window_list.h"
 
 namespace {
@@ -77,6 +78,8 @@ int runHost(const HostSettings& settings, const char* argv0, const HostScreenSid
     }
     fillHostBlock(hb);
     if (side.attach) side.attach(hb);
+    teletextStart(settings.teletext, !settings.script.empty());
+    teletextAttachBlock(hb);
 
     static ModuleTable modules;
     modules = ModuleTable{};
@@ -99,6 +102,7 @@ int runHost(const HostSettings& settings, const char* argv0, const HostScreenSid
         mainLoop(&run);
     else
         exitCode = TQ_EXIT_FAILURE;
+    teletextStop();
     shutdownHost(&run);
     return close(exitCode);
 }

@@ -5,6 +5,7 @@
 
 #include "host/command_line.h"
 #include "host/host_app.h"
+#include "host/teletext/capture_batch.h"
 #include "host/ui/ui_session.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(TQ_USAGE, stdout);
         return TQ_EXIT_OK;
     }
+    if (settings.capture) return runCaptureBatch(settings, argv[0]);
     return runHost(settings, argv[0], uiScreenSide());
 }

@@ -12,7 +12,9 @@
 #include "host/number_services.h"
 #include "host/object_store.h"
 #include "host/printing.h"
+#include "host/screen_stubs.h"
 #include "host/string_services.h"
+#include "host/teletext/teletext_services.h"
 #include "host/window_list.h"
 
 void fillHostServices(HostServices* s) {
@@ -106,6 +108,7 @@ void fillHostServices(HostServices* s) {
     s->last_click_in = hostLastClickIn;
     s->point_in_rect = hostPointInRect;
     s->get_key = hostGetKey;
+    s->poll_key = hostPollKey;
     s->host_key = hostHostKey;
 
     s->new_window = hostNewWindow;
@@ -128,4 +131,6 @@ void fillHostServices(HostServices* s) {
     s->teletext_fetch = hostTeletextFetch;
     s->window_to_back = hostWindowToBack;
     s->move_set_element = hostMoveSetElement;
+
+    fillScreenServices(s);
 }

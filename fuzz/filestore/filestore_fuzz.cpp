@@ -14,7 +14,6 @@
 #include "host/host_block_setup.h"
 #include "host/memory_services.h"
 #include "host/object_store.h"
-#include "modulehost/screen_stubs.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     dosChdir("C:\\TQ");
     hb = allocateHostBlock();
     fillHostBlock(hb);
-    fillScreenServices(&hb->services);
     hb->services.message_box = quietBox;
     hb->services.beep = quietSound;
     hb->services.alert_sound = quietSound;

@@ -5,6 +5,7 @@
 #include "host/input_services.h"
 #include "host/screen/png_writer.h"
 #include "host/screen/pointer.h"
+#include "host/teletext/teletext_idle.h"
 #include "host/ui/desktop_pointer.h"
 #include "host/ui/menu_bar.h"
 #include "host/window_list.h"
@@ -143,6 +144,26 @@ bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void*, bool), vo
     return inside;
 }
 
+int uiWaitPointer(int timeoutMs) {
+    HostBlock* hb = uiBlock();
+    if (!hb || ui().inputEnded) return -1;
+    uint32_t start = uiClockMs();
+    for (;;) {
+        UiInput e = uiNextInput(hb);
+        switch (e.kind) {
+        case UI_INPUT_MOVE:
+        case UI_INPUT_PRESS:
+        case UI_INPUT_RELEASE: return 1;
+        case UI_INPUT_KEY: pushKey(e.key); return 0;
+        case UI_INPUT_QUIT: ui().quitPending = true; return -1;
+        case UI_INPUT_END: return -1;
+        default:
+            if (timeoutMs >= 0 && uiClockMs() - start >= uint32_t(timeoutMs)) return 0;
+            break;
+        }
+    }
+}
+
 HostEvent uiWait(void*, HostBlock* hb) {
     UiState& u = ui();
     if (u.quitPending) {
@@ -163,6 +184,7 @@ HostEvent uiWait(void*, HostBlock* hb) {
     switch (in.kind) {
     case UI_INPUT_END: return {HOST_EVENT_END, 0, 0};
     case UI_INPUT_QUIT: return {HOST_EVENT_COMMAND, 0, CMD_EXIT};
+    case UI_INPUT_NONE: teletextIdle(hb); return {HOST_EVENT_NONE, 0, 0};
     case UI_INPUT_KEY:
         if (!fromModule) {
             uint8_t command = 0;
@@ -185,6 +207,25 @@ HostEvent uiWait(void*, HostBlock* hb) {
     }
     default: return {HOST_EVENT_NONE, 0, 0};
     }
+}
+
+int uiPollKey(void) {
+    UiState& u = ui();
+    if (u.replayClick) {
+        u.replayClick = false;
+        if (!keyWaiting() && u.click.pending) return 0;
+    }
+    if (u.clickCarried && u.click.pending) {
+        if (keyWaiting()) return hostPollKey();
+        u.clickCarried = false;
+        return 0;
+    }
+    u.clickCarried = false;
+    u.click.pending = false;
+    u.moduleWaits++;
+    int key = hostPollKey();
+    u.moduleWaits--;
+    return key;
 }
 
 int uiGetKey(int peek) {

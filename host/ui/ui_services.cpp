@@ -23,9 +23,11 @@ void uiFillServices(HostServices* s) {
     fillDrawingServices(s);
     setPrintRecorder(logPrintJob);
     s->get_key = uiGetKey;
+    s->poll_key = uiPollKey;
     s->host_key = uiHostKey;
     s->host_click = uiHostClick;
     s->track_button = uiTrackButton;
+    s->wait_pointer = uiWaitPointer;
     s->beep = uiBeep;
     s->alert_sound = uiAlertSound;
     s->close_requested = uiCloseRequested;

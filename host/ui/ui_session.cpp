@@ -14,6 +14,8 @@
 #include "host/screen/graphics_driver.h"
 #include "host/screen/script.h"
 #include "host/seams.h"
+#include "host/teletext/teletext_setup.h"
+#include "host/teletext/teletext_source.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -139,10 +141,15 @@ void uiLogModule(const char* name, const char* status) { event_log_module(&ui().
 
 namespace {
 bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }
+// The screen side in the block, and the teletext's clock that of the input (a script's clock).
+void attachToBlock(HostBlock* hb) {
+    uiAttach(hb);
+    teletextSetClock(uiClockMs);
+}
 }  // namespace
 
 const HostScreenSide& uiScreenSide() {
-    static const HostScreenSide side = {openFromSettings, uiAttach, uiLogModule, uiLogCommand, drawDesktop, uiClose};
+    static const HostScreenSide side = {openFromSettings, attachToBlock, uiLogModule, uiLogCommand, drawDesktop, uiClose};
     return side;
 }
 

@@ -21,7 +21,6 @@
 #include "host/object_store.h"
 #include "host/seams.h"
 #include "host/window_list.h"
-#include "modulehost/screen_stubs.h"
 
 class HostFixture : public ::testing::Test {
 protected:
@@ -35,7 +34,6 @@ protected:
         hb = allocateHostBlock();
         ASSERT_NE(hb, nullptr);
         fillHostBlock(hb);
-        fillScreenServices(&hb->services);
         s = &hb->services;
         setAllocationFailure(0);
         run = HostRun{};

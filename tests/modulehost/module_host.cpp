@@ -13,8 +13,8 @@
 #include "host/input_services.h"
 #include "host/memory_services.h"
 #include "host/object_store.h"
+#include "host/screen_stubs.h"
 #include "host/window_list.h"
-#include "modulehost/screen_stubs.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ void ModuleHostTest::openHost(const ModuleHostSetup& setup, ModuleHostLog* log) 
     hb = allocateHostBlock();
     ASSERT_NE(hb, nullptr);
     fillHostBlock(hb);
-    fillScreenServices(&hb->services);
     clearKeys();
     current = log;
     HostServices& s = hb->services;

@@ -1,6 +1,6 @@
-// Headless stand-ins for the services that draw, run dialogs or follow the pointer, for tests
-// that run the host's library without its screen (the program fills these services from its
-// screen side).
+// Headless stand-ins for the services that draw, run dialogs or follow the pointer: the host's
+// library without its screen (a capture batch run, the tests) has them; a run with the screen
+// replaces every one of them.
 #pragma once
 #include "module/services.h"
 

@@ -1,0 +1,197 @@
+#include "portfolio/window_loop.h"
+
+#include <cstring>
+
+#include "module/command_codes.h"
+#include "module/key_codes.h"
+#include "module/service_args.h"
+#include "portfolio/list_moves.h"
+#include "portfolio/portfolio_commands.h"
+#include "portfolio/portfolio_menu.h"
+#include "portfolio/portfolio_texts.h"
+#include "portfolio/window_paint.h"
+
+namespace {
+
+constexpr int SCROLL_VERTICAL = 1;  // draw_scroll_bar and scroll_bar_event flag
+constexpr int DOUBLE_CLICK = 2;     // the host block's click count
+
+bool leaving(const PortfolioCall& c) { return c.hb->leaveLoop || c.hb->commandCode; }
+
+// A command that the window itself gives (the "!" button, a double click) is left for the
+// host, which carries it out and records it as any other; a command chosen from the menu or
+// by its key is already recorded and is carried out in the loop.
+void giveCommand(PortfolioCall& c, uint8_t code) {
+    c.hb->commandCode = code;
+    c.commandGiven = true;
+}
+
+// The frame, the menu bar and everything outside the window go to the host.
+void pointerToHost(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    s.normal_pointer();
+    s.host_click();
+    if (c.hb->commandCode) return;
+    int close = s.close_requested();
+    if (close == 1 || close == 2) c.hb->commandCode = CMD_CLOSE_WINDOW;
+}
+
+void setFilter(PortfolioCall& c, int index) {
+    const char* name = filterName(c.filters, index);
+    std::memset(c.view->filter, 0, PORTFOLIO_FILTER_SIZE);
+    std::strncpy(c.view->filter, name, PORTFOLIO_FILTER_SIZE - 1);
+    c.view->cursorRow = 0;
+    c.view->topRow = 0;
+    countRows(c);
+    paintWindow(c, true);
+    setItemStates(c, true);
+}
+
+bool filterChoice(PortfolioCall& c) {
+    const PortfolioLayout& g = c.layout;
+    // A filter that names no object of the portfolio any more (its last entry was deleted)
+    // selects no item, so that every item, "(none)" too, is a change.
+    int selected = filterIndex(c.filters, c.view->filter);
+    bool stale = selected == 0 && c.view->filter[0];
+    ChoiceList list{int16_t(g.choiceX), int16_t(g.topLineY), int16_t(FILTER_FIELD_CHARS), uint16_t(c.filters.count),
+                    c.filters.items.data(), uint16_t(stale ? c.filters.count : selected), 0, 0};
+    if (c.s->radio_event(&list) != RADIO_CHANGED) {
+        // The list drew its field without an item: the filter's name is shown again.
+        int w = c.hb->charWidth, h = c.hb->charHeight;
+        if (stale && c.s->last_click_in(g.choiceX, g.topLineY, g.choiceButtonX + 2 * w + 7, g.topLineY + h + 3))
+            paintTopLine(c);
+        return false;
+    }
+    setFilter(c, list.value);
+    return true;
+}
+
+bool scrollBar(PortfolioCall& c) {
+    const PortfolioLayout& g = c.layout;
+    int top = c.view->topRow;
+    if (!c.s->scroll_bar_event(g.barX, g.barTop, g.barBottom, rowCount(c), g.visibleRows, &top, SCROLL_VERTICAL, nullptr))
+        return false;
+    c.view->topRow = uint16_t(top < 0 ? 0 : top);
+    paintRows(c);
+    paintScrollBar(c, true);
+    return true;
+}
+
+bool rowClick(PortfolioCall& c, int x, int y) {
+    int visible = visibleRowAt(c.layout, x, y);
+    if (visible < 0) return false;
+    int row = c.view->topRow + visible;
+    if (rowCount(c) <= 1 || row >= rowCount(c)) return true;
+    if (row != c.view->cursorRow) {
+        c.view->cursorRow = uint16_t(row);
+        paintRows(c);
+        setItemStates(c, true);
+    }
+    if (c.hb->clickCount == DOUBLE_CLICK && rowTransaction(c, row)) giveCommand(c, CMD_PROPERTIES);
+    return true;
+}
+
+void handlePointer(PortfolioCall& c) {
+    const PortfolioLayout& g = c.layout;
+    const HostServices& s = *c.s;
+    int x = c.hb->lastClickX, y = c.hb->lastClickY;
+    bool inClient = x >= g.clientLeft && x <= g.clientRight && y >= g.clientTop && y <= g.clientBottom;
+    bool inCorner = x > g.clientRight - c.hb->rightBandWidth && y > g.clientBottom - c.hb->bottomBandHeight;
+    if (!inClient || inCorner) {
+        pointerToHost(c);
+        return;
+    }
+    if (s.button_hit(g.statsButtonX, g.topLineY, STATS_BUTTON_CHARS, 0, TEXT_STATISTICS_BUTTON, 0, 0, 0, 0)) {
+        if (c.portfolio->transactions)
+            giveCommand(c, CMD_STATISTICS);
+        else
+            s.beep();
+        return;
+    }
+    if (filterChoice(c)) return;
+    if (scrollBar(c)) return;
+    rowClick(c, x, y);
+}
+
+bool tableMove(int key, ListMove* move) {
+    switch (key) {
+    case KEY_UP: *move = MOVE_UP; return true;
+    case KEY_DOWN: *move = MOVE_DOWN; return true;
+    case KEY_PAGE_UP: *move = MOVE_PAGE_UP; return true;
+    case KEY_PAGE_DOWN: *move = MOVE_PAGE_DOWN; return true;
+    case KEY_CTRL_HOME: *move = MOVE_FIRST; return true;
+    case KEY_CTRL_END: *move = MOVE_LAST; return true;
+    default: return false;
+    }
+}
+
+void handleKey(PortfolioCall& c, int key) {
+    const HostServices& s = *c.s;
+    ListMove move;
+    if (!tableMove(key, &move)) {
+        s.host_key();  // menu short-cuts; any other key is taken away
+        return;
+    }
+    s.get_key(KEY_TAKE);
+    int rows = rowCount(c), visible = c.layout.visibleRows;
+    ListPosition p{c.view->cursorRow, c.view->topRow};
+    if (move == MOVE_UP || move == MOVE_DOWN) p = pageToCursor(p, rows, visible);
+    if (!moveInList(&p, move, rows, visible)) {
+        s.alert_sound();
+        if (p.topRow == c.view->topRow) return;
+    }
+    bool onTransaction = rowTransaction(c, c.view->cursorRow) != nullptr;
+    c.view->cursorRow = uint16_t(p.cursorRow);
+    c.view->topRow = uint16_t(p.topRow);
+    paintRows(c);
+    paintScrollBar(c, true);
+    if (onTransaction != (rowTransaction(c, c.view->cursorRow) != nullptr)) setItemStates(c, true);
+}
+
+// Without a portfolio, keys and presses only go to the host.
+void runEmptyLoop(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    while (!leaving(c)) {
+        int key = s.get_key(KEY_PEEK);
+        if (leaving(c)) break;
+        if (key == 0) {
+            pointerToHost(c);
+            continue;
+        }
+        s.host_key();
+    }
+}
+
+}  // namespace
+
+void runInputLoop(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    installPortfolioMenu(c);
+    if (!c.portfolio) {
+        runEmptyLoop(c);
+        removePortfolioMenu(c);
+        return;
+    }
+    paintTopLine(c);
+    for (;;) {
+        while (!leaving(c)) {
+            int key = s.get_key(KEY_PEEK);
+            if (leaving(c)) break;
+            if (key == 0) {
+                handlePointer(c);
+                continue;
+            }
+            handleKey(c, key);
+        }
+        // The window's own commands are carried out here, with its menu in place; any other
+        // is left for the host.
+        uint8_t code = c.hb->commandCode;
+        if (c.commandGiven || !isOwnCommand(code)) break;
+        c.hb->commandCode = CMD_NONE;
+        c.hb->leaveLoop = 0;
+        runOwnCommand(c, code);
+        c.hb->commandCode = CMD_NONE;
+        setItemStates(c, true);
+    }
+    removePortfolioMenu(c);
+}

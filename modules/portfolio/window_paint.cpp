@@ -1,0 +1,132 @@
+#include "portfolio/window_paint.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "module/service_args.h"
+#include "objfile/price.h"
+#include "portfolio/current_price.h"
+#include "portfolio/portfolio_texts.h"
+#include "portfolio/row_text.h"
+
+namespace {
+
+constexpr int COLOR_BACK = COLOR_WHITE;
+constexpr int COLOR_TEXT = COLOR_BLACK;
+constexpr int COLOR_NOT_AVAILABLE = COLOR_LIGHT_GRAY;
+constexpr int COLOR_RULE = COLOR_DARK_GRAY;
+constexpr int COLOR_CURSOR_BACK = COLOR_BLUE;
+constexpr int COLOR_CURSOR_TEXT = COLOR_WHITE;
+// draw_scroll_bar flags.
+constexpr int SCROLL_VERTICAL = 1;
+constexpr int SCROLL_INACTIVE = 2;
+
+int textTop(const PortfolioCall& c, int top) { return top + c.hb->lineSpacing / 2; }
+
+void beginClient(PortfolioCall& c) {
+    const PortfolioLayout& g = c.layout;
+    c.s->begin_draw(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom, 0);
+}
+
+void paintRow(PortfolioCall& c, int visibleRow) {
+    const HostServices& s = *c.s;
+    const PortfolioLayout& g = c.layout;
+    int row = c.view->topRow + visibleRow;
+    int top = rowTop(g, visibleRow);
+    bool cursor = row == c.view->cursorRow;
+    s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_BACK);
+    s.fill_rectangle(g.listLeft, top, g.listRight, top + g.rowHeight - 1);
+    const Transaction* t = rowTransaction(c, row);
+    if (!t) return;
+    char text[ROW_TEXT_SIZE];
+    rowText(s, t, c.dateFormat, text);
+    s.set_color(cursor ? COLOR_CURSOR_TEXT : COLOR_TEXT);
+    s.draw_text(g.listLeft + c.hb->charWidth, textTop(c, top), text);
+}
+
+}  // namespace
+
+bool currentPriceText(const HostBlock* hb, const char* name, char* out, size_t size) {
+    const ObjectRecord* o = nullptr;
+    int32_t i = -1;
+    if (!findCurrentPrice(hb, name, &o, &i)) {
+        std::snprintf(out, size, "%s", TEXT_PRICE_NA);
+        return false;
+    }
+    char price[PRICE_TEXT_SIZE];
+    hb->services.format_price(o->prices[i], o->info.precisionBits, o->info.decimalsShown, price);
+    std::snprintf(out, size, "%s", price);
+    return true;
+}
+
+void paintTopLine(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    const PortfolioLayout& g = c.layout;
+    int w = c.hb->charWidth;
+    beginClient(c);
+    s.set_fill_color(COLOR_BACK);
+    s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.ruleY - 1);
+    int textY = g.topLineY + 2;
+    s.set_color(COLOR_TEXT);
+    s.draw_text(g.filterLabelX, textY, TEXT_FILTER);
+    s.text_field(g.choiceX, g.topLineY, FILTER_FIELD_CHARS, c.view->filter[0] ? c.view->filter : TEXT_NO_FILTER);
+    s.draw_choice_button(g.choiceButtonX, g.topLineY);
+    s.draw_button(g.statsButtonX, g.topLineY, STATS_BUTTON_CHARS, 0, TEXT_STATISTICS_BUTTON, 0);
+    if (c.view->filter[0]) {
+        char price[PRICE_TEXT_SIZE], label[sizeof FORMAT_CURRENT_PRICE];
+        bool real = currentPriceText(c.hb, c.view->filter, price, sizeof price);
+        // The label is the format up to its "%s"; the price follows in its own colour.
+        size_t labelLength = size_t(std::strstr(FORMAT_CURRENT_PRICE, "%s") - FORMAT_CURRENT_PRICE);
+        std::memcpy(label, FORMAT_CURRENT_PRICE, labelLength);
+        label[labelLength] = 0;
+        s.draw_text(g.currentPriceX, textY, label);
+        s.set_color(real ? COLOR_TEXT : COLOR_NOT_AVAILABLE);
+        s.draw_text(g.currentPriceX + int(labelLength) * w, textY, price);
+    }
+    s.end_draw(0);
+}
+
+void paintRows(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    const PortfolioLayout& g = c.layout;
+    beginClient(c);
+    for (int r = 0; r < g.visibleRows; r++) paintRow(c, r);
+    s.set_fill_color(COLOR_BACK);
+    if (g.listBottom + 1 <= g.barBottom) s.fill_rectangle(g.listLeft, g.listBottom + 1, g.listRight, g.barBottom);
+    s.end_draw(0);
+}
+
+void paintScrollBar(PortfolioCall& c, bool active) {
+    const PortfolioLayout& g = c.layout;
+    c.s->draw_scroll_bar(g.barX, g.barTop, g.barBottom, rowCount(c), g.visibleRows, c.view->topRow,
+                         SCROLL_VERTICAL | (active ? 0 : SCROLL_INACTIVE));
+}
+
+void paintWindow(PortfolioCall& c, bool active) {
+    const HostServices& s = *c.s;
+    const PortfolioLayout& g = c.layout;
+    beginClient(c);
+    s.set_fill_color(COLOR_BACK);
+    s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+    s.set_color(COLOR_RULE);
+    s.draw_line(g.clientLeft, g.ruleY, g.clientRight, g.ruleY);
+    s.set_color(COLOR_TEXT);
+    s.draw_text(g.listLeft + c.hb->charWidth, textTop(c, g.headingY), TEXT_HEADING);
+    s.end_draw(0);
+    paintTopLine(c);
+    paintRows(c);
+    paintScrollBar(c, active);
+}
+
+void paintNoData(PortfolioCall& c) {
+    const HostServices& s = *c.s;
+    const PortfolioLayout& g = c.layout;
+    beginClient(c);
+    s.set_fill_color(COLOR_BACK);
+    s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+    s.set_color(COLOR_TEXT);
+    s.set_text_align(ALIGN_CENTRE);
+    s.draw_text((g.clientLeft + g.clientRight) / 2, (g.clientTop + g.clientBottom - c.hb->charHeight) / 2, TEXT_NO_DATA);
+    s.set_text_align(ALIGN_LEFT);
+    s.end_draw(0);
+}

@@ -1,0 +1,174 @@
+#include "session_fixture.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../startup/factory_table.h"
+#include "module/config_record.h"
+#include "objfile/object_file.h"
+#include "sessionrun/session_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first file below the directory whose name is `name` (in any case), or "".
+std::string findFile(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        std::string n = e.path().filename().string();
+        if (n.size() != name.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < n.size() && same; i++) same = std::toupper(uint8_t(n[i])) == std::toupper(uint8_t(name[i]));
+        if (same) return e.path().string();
+    }
+    return "";
+}
+
+}  // namespace
+
+uint32_t Picture::at(int x, int y) const {
+    const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+}
+
+void PortfolioSession::SetUp() {
+    root = makeTempRoot("tqportfolio");
+    ASSERT_FALSE(root.empty());
+    fs::create_directories(root + "/c/TQ");
+    // A current configuration: the temporary directory is the program directory and the
+    // print-outs go to files, so that the start is quiet and nothing reaches a printer.
+    std::vector<uint8_t> record = factoryRecord("C:\\TQ");
+    ConfigRecord config{};
+    std::memcpy(config.bytes, record.data(), CONFIG_RECORD_SIZE);
+    setConfigTempDirectory(config, "C:\\TQ");
+    setConfigPrinterPort(config, "FILE");
+    std::string lead = "LEAD!02.10";
+    std::vector<uint8_t> file(lead.begin(), lead.end());
+    file.insert(file.end(), config.bytes, config.bytes + CONFIG_RECORD_SIZE);
+    writeFile(root + "/c/TQ/TQ.CFG", file);
+    font_builtin(&font, 16);
+}
+
+void PortfolioSession::TearDown() { fs::remove_all(root); }
+
+PortfolioRun PortfolioSession::run(const std::string& script, const std::string& today, const std::string& screen) {
+    SessionRunSpec spec;
+    spec.program = TQ_PROGRAM;
+    spec.root = root;
+    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
+                        {"TQ_TODAY", today}, {"TQ_SCREEN", screen}};
+    spec.script = script;
+    SessionResult result = runSession(spec);
+    PortfolioRun r;
+    r.status = result.status;
+    for (const std::string& line : result.log)
+        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    return r;
+}
+
+void PortfolioSession::writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices,
+                                   int precisionBits, int decimalsShown) {
+    ObjectInfo info{};
+    info.precisionBits = uint8_t(precisionBits);
+    info.decimalsShown = uint8_t(decimalsShown);
+    info.warnDifference = 999;
+    std::vector<uint8_t> bytes(objectFileSize(0, prices.size()));
+    encodeObjectFile(info, first, nullptr, 0, prices.data(), prices.size(), bytes.data());
+    writeFile(root + "/c/TQ/" + name + ".TQO", bytes);
+}
+
+bool PortfolioSession::savedPortfolio(const std::string& name, std::vector<TransactionData>* out) const {
+    out->clear();
+    std::string path = findFile(root + "/c", name + ".TQP");
+    if (path.empty()) return false;
+    std::vector<uint8_t> bytes = readFile(path);
+    if (decodePortfolioHeader(bytes.data(), bytes.size()) != PORTFOLIO_OK) return false;
+    for (size_t k = 0; k < portfolioTransactionCount(bytes.size()); k++) {
+        TransactionData t{};
+        decodeTransaction(bytes.data() + PORTFOLIO_HEADER_SIZE + k * TRANSACTION_SIZE, &t);
+        out->push_back(t);
+    }
+    return true;
+}
+
+std::string PortfolioSession::printFile(const std::string& name) const {
+    std::string path = findFile(root + "/c", name);
+    if (path.empty()) return "";
+    std::vector<uint8_t> bytes = readFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Picture PortfolioSession::picture(const std::string& name) const {
+    Picture pic;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, snapPath(name).c_str())) {
+        ADD_FAILURE() << "no screenshot " << name;
+        return pic;
+    }
+    image.format = PNG_FORMAT_RGB;
+    pic.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
+        ADD_FAILURE() << "unreadable screenshot " << name;
+        return Picture{};
+    }
+    pic.width = int(image.width);
+    pic.height = int(image.height);
+    return pic;
+}
+
+bool PortfolioSession::showsText(const Picture& pic, const std::string& text, uint32_t color) const {
+    int w = font.width * int(text.size()), h = font.height;
+    for (int y = 0; y + h <= pic.height; y++)
+        for (int x = 0; x + w <= pic.width; x++) {
+            bool match = true;
+            for (int gy = 0; gy < h && match; gy++)
+                for (int gx = 0; gx < w && match; gx++) {
+                    bool ink = font_pixel(&font, uint8_t(text[size_t(gx / font.width)]), gx % font.width, gy);
+                    match = (pic.at(x + gx, y + gy) == color) == ink;
+                }
+            if (match) return true;
+        }
+    return false;
+}
+
+std::vector<std::string> eventsNamed(const PortfolioRun& r, const std::string& kind) {
+    return eventsOfKinds(r.log, {kind});
+}
+
+int countOf(const PortfolioRun& r, const std::string& part) { return int(linesWith(r.log, part).size()); }
+
+std::string shifted(const std::string& click, int dx, int dy) {
+    int x = 0, y = 0;
+    if (std::sscanf(click.c_str(), "click %d %d", &x, &y) != 2) return click;
+    return "click " + std::to_string(x + dx) + " " + std::to_string(y + dy) + "\n";
+}
+
+std::string insertEntry(const std::string& object, int eventDowns, const std::string& price, const std::string& items,
+                        const std::string& value, int dx, int dy) {
+    std::string s = "key Ins\ntype " + object + "\n";
+    if (eventDowns > 0) {
+        s += shifted(CLICK_EVENT, dx, dy);
+        for (int i = 0; i < eventDowns; i++) s += "key Down\n";
+        s += "key Enter\n";
+    }
+    s += shifted(CLICK_PRICE, dx, dy) + "type " + price + "\n" + shifted(CLICK_ITEMS, dx, dy) + "type " + items + "\n" +
+         shifted(CLICK_VALUE, dx, dy) + "type " + value + "\n";
+    return s + shifted(CLICK_OK, dx, dy);
+}
