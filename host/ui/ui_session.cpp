@@ -5,6 +5,7 @@
 
 #include "host/dispatch.h"
 #include "host/dos_files.h"
+#include "host/help_install.h"
 #include "host/host_app.h"
 #include "host/host_block_setup.h"
 #include "host/host_state.h"
