@@ -12,6 +12,7 @@
 #include "host/memory_services.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
+#include "host/printing.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
 #include "host/teletext/teletext_services.h"

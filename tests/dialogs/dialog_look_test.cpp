@@ -54,12 +54,12 @@ struct DialogCase {
 const DialogCase CASES[] = {
     {"new", {"key Alt+N", "type ab"}, [](const ScreenSize& s) { return cellBox(s, 25, 10); }},
     {"period", {"key Alt+N", "type ABC", "key Enter"}, [](const ScreenSize& s) { return cellBox(s, 36, 9); }},
-    {"properties", NEW_ABC + std::vector<std::string>{"key Alt+O"}, [](const ScreenSize& s) { return cellBox(s, 54, 19); }},
+    {"properties", NEW_ABC + std::vector<std::string>{"key Alt+O"}, [](const ScreenSize& s) { return cellBox(s, 56, 19); }},
     {"sets", {"key Alt+N", "type SETA", "key Alt+S", "key Enter"}, [](const ScreenSize& s) { return cellBox(s, 36, 18); }},
     // The open dialog's frame stands one pixel outside its cells.
     {"open", {"key Ctrl+F12"},
      [](const ScreenSize& s) {
-         PixelRect r = cellBox(s, 54, 21);
+         PixelRect r = cellBox(s, 61, 22);
          return PixelRect{r.x1, r.y1, r.x2 + 1, r.y2 + 1};
      }},
     {"window", NEW_ABC + std::vector<std::string>{"key F9"}, [](const ScreenSize& s) { return cellBox(s, 66, 20); }},

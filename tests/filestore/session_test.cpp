@@ -141,7 +141,20 @@ const Script TO_FILES = {"key Tab"};
 const Script SELECT_ALL = {"key Alt+A"};
 const Script OK = {"key Enter"};
 // The Length field of the dialog on a 640 x 480 screen with the 8 x 16 font: a click edits it.
-Script typeLength(int length) { return {"click 200 275", "type " + std::to_string(length), "key Enter"}; }
+// Places in the open dialog at 640x480, as the dialog kit centres it: 61 columns by 22 lines
+// of the built-in font (8 pixels wide, 18 high with the line spacing).
+int openDialogX(int column) { return (640 - 61 * 8) / 2 + column * 8; }
+int openDialogY(int line) { return (480 - 22 * 18) / 2 + line * 18; }
+// The Length field (columns 10 to 16 of the period's first line, 12) and the file list
+// (columns 1 to 16 from line 3, below the path field's overhang of 4 pixels), inside
+// their frames.
+std::string lengthFieldClick() {
+    return "click " + std::to_string(openDialogX(13)) + " " + std::to_string(openDialogY(12) + 9);
+}
+int fileListPixels(const std::string& snap) {
+    return pixelsUnlike(snap, openDialogX(1) + 4, openDialogY(3) + 7, openDialogX(16) - 6, openDialogY(10) - 1);
+}
+Script typeLength(int length) { return {lengthFieldClick(), "type " + std::to_string(length), "key Enter"}; }
 // Every object file asked for again: a replace question for each object in memory, answered
 // Skip (Esc) each.
 Script askForAll(int questions) { return OPEN + OBJECTS + SELECT_ALL + OK + Script(size_t(questions), "key Esc"); }
@@ -226,7 +239,7 @@ PackedDate daysAfter(PackedDate d, int n) { return calendarDate(calendarPosExact
 TEST_F(FileStoreSession, TheDialogOpensOnSetsAndListsTheObjectFilesOnceSwitchedToObjects) {
     for (const char* name : {"CCC", "AAA", "BBB"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
     // The file list at its place on the screen (inside its border).
-    auto listPixels = [&](const std::string& name) { return pixelsUnlike(snapPath(name), 116, 112, 226, 230); };
+    auto listPixels = [&](const std::string& name) { return fileListPixels(snapPath(name)); };
     Session r = run(OPEN + Script{snap("sets")} + OBJECTS + Script{snap("objects")} + TO_FILES + OK + askForAll(1));
     EXPECT_EQ(listPixels("sets"), 0) << "no set files: an empty list";
     EXPECT_GT(listPixels("objects"), 100) << "the three object files are listed";
@@ -320,7 +333,7 @@ TEST_F(FileStoreSession, ASetIsLoadedWithTheObjectsOfItsElements) {
     writeFile(cPath("TQ/PAIR.TQS"), set);
     // The dialog opens on sets: the set is the entry at the cursor.
     Session r = run(OPEN + Script{snap("sets")} + TO_FILES + OK + askForAll(2) + EXIT);
-    EXPECT_GT(pixelsUnlike(snapPath("sets"), 116, 112, 226, 230), 20) << "the set file is listed";
+    EXPECT_GT(fileListPixels(snapPath("sets")), 20) << "the set file is listed";
     EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), replaceQuestion("AAA", 3),
                                                replaceQuestion("CCC", 3), command(68), command(18), EXIT_EVENT}))
         << "nothing changed: Exit asks nothing";
@@ -402,9 +415,11 @@ namespace {
 TEST_F(FileStoreSession, AClickOnUseCurrentDateAfterALengthEditTicksTheBox) {
     // The box is ticked by the factory settings; the click that ends the Length edit is the
     // box's as well: it is unticked, and a second click ticks it again.
-    auto ticked = [&](const std::string& name) { return pixelsUnlike(snapPath(name), 331, 270, 339, 278) > 0; };
-    run(OPEN + Script{snap("before"), "click 200 275", "type 23", "click 335 274", snap("after"), "click 335 274",
-                      snap("again"), "key Esc"});
+    // The box sits at column 28 of the period's first line.
+    int x = openDialogX(28), y = openDialogY(12);
+    auto ticked = [&](const std::string& name) { return pixelsUnlike(snapPath(name), x + 3, y + 4, x + 9, y + 11) > 0; };
+    std::string onBox = "click " + std::to_string(x + 6) + " " + std::to_string(y + 8);
+    run(OPEN + Script{snap("before"), lengthFieldClick(), "type 23", onBox, snap("after"), onBox, snap("again"), "key Esc"});
     EXPECT_TRUE(ticked("before"));
     EXPECT_FALSE(ticked("after")) << "the press that ended the number edit reached the box";
     EXPECT_TRUE(ticked("again"));

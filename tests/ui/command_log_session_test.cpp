@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/screen_places.h"
 #include "sessionrun/session_run.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(CommandLogSession, EveryCommandChosenInAWindowIsLoggedOnce) {
     const std::string script =
         "key Enter\nkey Enter\n"
         "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
-        "key F9\nclick 270 125\nclick 410 394\n"
+        + openFirstWindowScript() +
         "key Ctrl+T\nkey Ctrl+D\nkey Alt+F4\n";
     EXPECT_EQ(commandsOfRun(script), (std::vector<std::string>{"58", "36", "51", "39", "77", "18", "64"}));
 }
