@@ -15,6 +15,7 @@ int graphTextMode = 0;
 
 void drawRect4(int, int, int, int) {}
 void drawText(int, int, const char*) {}
+void drawMosaic(int, int, int, int) {}
 void drawFormatted(int, int, const char*, ...) {}
 void putImage(int, int, const void*, int) {}
 void saveImage(int, int, int, int, void*) {}
@@ -33,6 +34,8 @@ void pointerArea(int, int, int, int, int) {}
 void noArgs(void) {}
 void range(int, int) {}
 int trackButton(int, int, int, int, int) { return 0; }
+// Without a screen there is no pointer to wait for.
+int waitPointer(int) { return -1; }
 void hostClick(void) {}
 void beep(void) { hostReport("beep"); }
 void alertSound(void) { hostReport("alert sound"); }
@@ -83,6 +86,7 @@ void fillScreenServices(HostServices* s) {
     s->draw_line = drawRect4;
     s->fill_rectangle = drawRect4;
     s->draw_text = drawText;
+    s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;
     s->save_image = saveImage;
@@ -107,6 +111,7 @@ void fillScreenServices(HostServices* s) {
     s->mouse_y_range = range;
     s->host_click = hostClick;
     s->track_button = trackButton;
+    s->wait_pointer = waitPointer;
     s->beep = beep;
     s->alert_sound = alertSound;
     s->close_requested = closeRequested;

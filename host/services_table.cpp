@@ -128,6 +128,7 @@ void fillHostServices(HostServices* s) {
     s->teletext_channel = hostTeletextChannel;
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
+    s->next_set_element_named = hostNextSetElementNamed;
 
     fillScreenServices(s);
 }

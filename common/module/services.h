@@ -211,4 +211,13 @@ struct HostServices {
     // One pass of input for a window's own loop: as get_key(1), but -1 when the pass brought
     // nothing, so that the loop can look at its work between inputs.
     int (*poll_key)(void);
+    // Waits up to timeoutMs (< 0: without limit) for the next pointer movement, press or
+    // release, which the pointer fields of the host block then show: 1; 0 when the time passed
+    // or a key came first (it stays queued); -1 when the input has ended.
+    int (*wait_pointer)(int timeoutMs);
+    // Teletext mosaic glyph 1 to 64 (bits of glyph - 1 set the blocks, top left first) in the
+    // current colour in the character cell at (x, y); separated nonzero leaves gaps around blocks.
+    void (*draw_mosaic)(int x, int y, int glyph, int separated);
+    // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
+    SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
 };

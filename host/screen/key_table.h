@@ -19,13 +19,8 @@ struct KeyEntry {
 extern const KeyEntry KEY_TABLE[];
 extern const size_t KEY_TABLE_SIZE;
 
-// Key codes the rest of the system names: the shared table, and the host's short names.
-constexpr int KEY_F10 = keyF(10);
-constexpr int KEY_PGUP = KEY_PAGE_UP;
-constexpr int KEY_PGDN = KEY_PAGE_DOWN;
-constexpr int KEY_F11 = keyF(11);
-constexpr int KEY_F12 = keyF(12);
-
+// The key codes by name are those of module/key_codes.h: the host and the modules spell them
+// alike.
 enum KeyModifier : unsigned {
     KEYMOD_SHIFT = 1,
     KEYMOD_CTRL = 2,

@@ -20,6 +20,7 @@ void uiFillServices(HostServices* s) {
     s->host_key = uiHostKey;
     s->host_click = uiHostClick;
     s->track_button = uiTrackButton;
+    s->wait_pointer = uiWaitPointer;
     s->beep = uiBeep;
     s->alert_sound = uiAlertSound;
     s->close_requested = uiCloseRequested;

@@ -5,6 +5,7 @@
 
 #include "host/dispatch.h"
 #include "host/dos_files.h"
+#include "host/help_install.h"
 #include "host/host_app.h"
 #include "host/host_block_setup.h"
 #include "host/host_state.h"
@@ -145,6 +146,7 @@ int uiRunHost(const HostSettings& settings, const char* argv0) {
         uiClose(TQ_EXIT_FAILURE);
         return TQ_EXIT_FAILURE;
     }
+    installHelpFile();
     initAllocationFailureFromEnvironment();
     if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
     HostBlock* hb = allocateHostBlock();
