@@ -11,6 +11,7 @@
 #include "host/memory_services.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
+#include "host/printing.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
 #include "host/teletext/teletext_services.h"
@@ -129,6 +130,8 @@ void fillHostServices(HostServices* s) {
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
     s->next_set_element_named = hostNextSetElementNamed;
+    s->window_to_back = hostWindowToBack;
+    s->move_set_element = hostMoveSetElement;
 
     fillScreenServices(s);
 }

@@ -11,6 +11,8 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/price.h"
+#include "sessionrun/screen_places.h"
+#include "sessionrun/screenshot.h"
 
 struct SessionRun {
     int status = -1;
@@ -39,6 +41,9 @@ protected:
     // Writes C:\TQ\NAME.TQS naming the objects C:\TQ\OBJECT.TQO in order.
     void writeSet(const std::string& name, const std::vector<std::string>& objects);
     SavedObject saved(const std::string& name) const;
+    // The snap ROOT/NAME against its expected rendering expected/NAME: the region, or the
+    // whole screen.
+    void expectSnap(const std::string& name, PixelRect region = WHOLE_SCREEN) const;
 
     std::string root;
 };
@@ -61,7 +66,7 @@ constexpr int STARTUP_BOXES = 2;
 // Answers the two start-up boxes.
 inline const std::string START = "key Enter\nkey Enter\n";
 // Opens the editor window of the first entry of the window dialog.
-inline const std::string OPEN_FIRST_WINDOW = "key F9\nclick 270 125\nclick 410 394\n";
+inline const std::string OPEN_FIRST_WINDOW = openFirstWindowScript();
 // Loads the object files of C:\TQ through the open dialog (the period that ends today).
 inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\n";
 // Loads the first set file of C:\TQ with its objects.
