@@ -9,14 +9,19 @@
 
 const char TQ_USAGE[] =
     "Usage: tq [--root DIR] [--modules DIR] [--drive X:DIR]... [--headless]\n"
-    "          [--script FILE] [--log FILE] [--fail-alloc N]\n"
+    "          [--script FILE] [--log FILE] [--fail-alloc N] [--teletext DIR]\n"
+    "          [--capture]\n"
     "  --root DIR      directory of drive C: (default: $XDG_DATA_HOME/tesqua)\n"
     "  --modules DIR   directory of the module libraries (default: beside tq)\n"
     "  --drive X:DIR   maps another drive letter to a directory\n"
     "  --headless      no window; input comes from the script, if any\n"
     "  --script FILE   keyboard and mouse input from a script\n"
     "  --log FILE      event log\n"
-    "  --fail-alloc N  makes the Nth allocation of the modules fail (tests)\n";
+    "  --fail-alloc N  makes the Nth allocation of the modules fail (tests)\n"
+    "  --teletext DIR  teletext source: per channel a directory of TTI page files\n"
+    "                  or a file NAME.t42 of packets (default: $TQ_TELETEXT)\n"
+    "  --capture       one price-capture pass over the enabled pages, no screen;\n"
+    "                  exit status 1 when an error record was logged\n";
 
 namespace {
 
@@ -71,6 +76,10 @@ bool parseCommandLine(int argc, char** argv, HostSettings* s, std::string* error
             if (!value(&s->modules)) return false;
         } else if (a == "--script") {
             if (!value(&s->script)) return false;
+        } else if (a == "--teletext") {
+            if (!value(&s->teletext)) return false;
+        } else if (a == "--capture") {
+            s->capture = true;
         } else if (a == "--log") {
             if (!value(&s->log)) return false;
         } else if (a == "--fail-alloc") {

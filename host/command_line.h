@@ -17,6 +17,8 @@ struct HostSettings {
     long failAllocation = 0;  // the allocation number that fails, 0 for none
     std::vector<DriveMapping> drives;
     bool help = false;
+    std::string teletext;  // the teletext source directory (else TQ_TELETEXT)
+    bool capture = false;  // one capture pass without a screen, then exit
 };
 
 constexpr int TQ_EXIT_OK = 0;

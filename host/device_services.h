@@ -1,4 +1,4 @@
-// The print destination, the clipboard and the teletext services.
+// The print destination and the clipboard (the teletext services are in host/teletext).
 #pragma once
 
 int hostPrintOpen(const char* defaultFileName);
@@ -6,10 +6,5 @@ void hostPrintClose(int handle);
 void hostSetClipboardText(const char* text);
 // The last text handed to the clipboard ("" when none).
 const char* hostClipboardText(void);
-void hostTeletextPrintable(char* text, int length);
-int hostLoadDriver(const char* fileName);
-void hostTeletextChannel(const char* channelEntry);
-int hostTeletextRequest(int subpage, int page);
-int hostTeletextFetch(char* buffer, int flag);
 // Frees what the services keep (at the end of the run).
 void hostFreeDeviceState(void);

@@ -5,6 +5,8 @@
 #include "host/host_state.h"
 #include "host/input_services.h"
 #include "host/seams.h"
+#include "host/teletext/capture_pass.h"
+#include "host/ui/menu_bar.h"
 #include "host/window_list.h"
 #include "module/command_codes.h"
 
@@ -89,7 +91,11 @@ void hostCommand(HostRun* run, uint8_t code) {
     case CMD_CLOSE: hostCloseWindow(activeWindow(hb)); break;
     case CMD_NEXT_WINDOW: hostNextWindow(); break;
     case CMD_SAVE_OPTIONS: hostSaveOptions(hb); break;
-    case CMD_RTPP_ENABLED: run->rtppEnabled = !run->rtppEnabled; break;
+    case CMD_RTPP_ENABLED:
+        captureSetEnabled(hb, !captureEnabled());
+        run->rtppEnabled = captureEnabled();
+        hostSetMenuItem(CMD_RTPP_ENABLED, run->rtppEnabled ? MENU_ITEM_CHECKED : MENU_ITEM_SELECTABLE, "");
+        break;
     case CMD_TOOLBOX:
         if (WindowRecord* w = activeWindow(hb)) {
             w->toolbox = w->toolbox ? 0 : 1;

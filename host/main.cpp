@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/command_line.h"
+#include "host/teletext/capture_batch.h"
 #include "host/ui/ui_session.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         std::fputs(TQ_USAGE, stdout);
         return TQ_EXIT_OK;
     }
+    if (settings.capture) return runCaptureBatch(settings, argv[0]);
     return uiRunHost(settings, argv[0]);
 }

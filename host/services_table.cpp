@@ -13,6 +13,7 @@
 #include "host/object_store.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
+#include "host/teletext/teletext_services.h"
 #include "host/window_list.h"
 
 void fillHostServices(HostServices* s) {

@@ -3,6 +3,10 @@
 #include "host/host_state.h"
 #include "host/memory_services.h"
 #include "host/seams.h"
+#include "module/view_codecs.h"
+#include "objfile/byte_order.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -77,12 +81,28 @@ void hostInsertWindow(WindowRecord* w) {
     requestDesktopRepaint();
 }
 
+// A teletext window's page cache goes with the window, unless another window names the
+// same block (a handle restored from a desktop file may be stale).
+static void freeTeletextCache(HostBlock* hb, WindowRecord* w) {
+    if (w->kind != WINDOW_TELETEXT || !w->data) return;
+    const uint8_t* data = static_cast<const uint8_t*>(w->data);
+    uint16_t handle = readLe16(data + offsetof(TeletextView, cacheHandle));
+    if (!handle) return;
+    for (const WindowRecord* o = hb->frontWindow; o; o = o->next)
+        if (o != w && o->kind == WINDOW_TELETEXT && o->data &&
+            readLe16(static_cast<const uint8_t*>(o->data) + offsetof(TeletextView, cacheHandle)) == handle)
+            return;
+    uint16_t state = readLe16(data + offsetof(TeletextView, stateWord));
+    hostMemFree(handle, state & TELETEXT_CACHE_TYPE_MASK);
+}
+
 void hostCloseWindow(WindowRecord* w) {
     HostBlock* hb = hostBlock();
     if (!w || !isListedWindow(w)) return;
     bool wasActive = (w->state & WINDOW_ACTIVE) != 0;
     unlink(hb, w);
     if (hb->currentRecord == w) hb->currentRecord = nullptr;
+    freeTeletextCache(hb, w);
     hostFree(w->data);
     hostFree(w);
     if (wasActive) activateFront(hb);

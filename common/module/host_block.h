@@ -95,6 +95,7 @@ struct HostBlock {
     uint8_t bottomBandHeight;
     uint8_t rightBandWidth;
     char teletextHeader[TELETEXT_HEADER_SIZE];
+    uint8_t teletextNewPage;  // nonzero while a received teletext page waits to be fetched
     uint8_t memoryError;
     uint8_t keyboardFlags;  // shift state, as in the BIOS keyboard flags byte
     uint16_t calendarLength;

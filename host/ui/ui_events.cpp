@@ -5,6 +5,7 @@
 #include "host/input_services.h"
 #include "host/screen/png_writer.h"
 #include "host/screen/pointer.h"
+#include "host/teletext/teletext_idle.h"
 #include "host/ui/desktop_pointer.h"
 #include "host/ui/menu_bar.h"
 #include "host/window_list.h"
@@ -163,6 +164,7 @@ HostEvent uiWait(void*, HostBlock* hb) {
     switch (in.kind) {
     case UI_INPUT_END: return {HOST_EVENT_END, 0, 0};
     case UI_INPUT_QUIT: return {HOST_EVENT_COMMAND, 0, CMD_EXIT};
+    case UI_INPUT_NONE: teletextIdle(hb); return {HOST_EVENT_NONE, 0, 0};
     case UI_INPUT_KEY:
         if (!fromModule) {
             uint8_t command = 0;

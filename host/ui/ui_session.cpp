@@ -14,6 +14,8 @@
 #include "host/screen/graphics_driver.h"
 #include "host/screen/script.h"
 #include "host/seams.h"
+#include "host/teletext/teletext_setup.h"
+#include "host/teletext/teletext_source.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -154,6 +156,9 @@ int uiRunHost(const HostSettings& settings, const char* argv0) {
     }
     fillHostBlock(hb);
     uiAttach(hb);
+    teletextStart(settings.teletext, !settings.script.empty());
+    teletextSetClock(uiClockMs);
+    teletextAttachBlock(hb);
 
     static ModuleTable modules;
     modules = ModuleTable{};
@@ -176,6 +181,7 @@ int uiRunHost(const HostSettings& settings, const char* argv0) {
         mainLoop(&run);
     else
         exitCode = TQ_EXIT_FAILURE;
+    teletextStop();
     shutdownHost(&run);
     uiClose(exitCode);
     return exitCode;

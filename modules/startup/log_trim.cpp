@@ -1,6 +1,5 @@
 #include "startup/log_trim.h"
 
-#include "module/path_helpers.h"
 #include "startup/startup_messages.h"
 
 namespace {
@@ -89,17 +88,11 @@ LogTrimResult replaceLog(HostBlock* hb, const char* tempPath, const char* logPat
 
 }  // namespace
 
-void captureLogPath(HostBlock* hb, char* out, size_t outSize) {
-    char directory[CONFIG_PATH_SIZE];
-    copyConfigLogDirectory(hb->config, directory);
-    joinPath(out, outSize, directory, CAPTURE_LOG_NAME, "");
-}
-
 LogTrimResult trimCaptureLog(HostBlock* hb) {
     const HostServices& s = hb->services;
     if (!configTrimLogAtStart(hb->config)) return LOG_TRIM_OFF;
     char logPath[DOS_MAXPATH];
-    captureLogPath(hb, logPath, sizeof logPath);
+    captureLogPath(hb->config, logPath, sizeof logPath);
     int token = s.file_busy_begin(logPath);
     if (token < 0) return LOG_TRIM_BUSY;
 
@@ -107,7 +100,7 @@ LogTrimResult trimCaptureLog(HostBlock* hb) {
     int log = s.open(logPath, DOS_O_RDONLY | DOS_O_BINARY);
     if (log >= 0) {
         int32_t length = s.filelength(log);
-        int32_t count = length > 0 ? length / CAPTURE_LOG_RECORD_SIZE : 0;
+        int32_t count = captureLogRecordCount(length);
         int32_t keep = configLogKeepLines(hb->config);
         result = LOG_TRIM_NOT_NEEDED;
         if (count > keep) {

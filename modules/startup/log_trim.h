@@ -2,10 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "module/capture_log_record.h"
 #include "module/host_block.h"
-
-constexpr char CAPTURE_LOG_NAME[] = "TQRTPP.LOG";
-constexpr int32_t CAPTURE_LOG_RECORD_SIZE = 75;
 
 enum LogTrimResult {
     LOG_TRIM_OFF,         // trimming is switched off
@@ -16,8 +14,6 @@ enum LogTrimResult {
     LOG_TRIM_FAILED,      // nothing could be done; the old log is untouched
 };
 
-// The log's path: the log directory joined with the log's name.
-void captureLogPath(HostBlock* hb, char* out, size_t outSize);
 // Keeps only the last "lines to keep" whole records of the log when trimming is on. The new
 // log is written completely to a temporary file in the log directory before it replaces the
 // old one; a partial record at the end of the old log is dropped.

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t RECORD = 75;
+constexpr size_t RECORD = CAPTURE_LOG_RECORD_SIZE;
 
 // Record n: a recognisable 75-byte record ending in CR LF.
 std::vector<uint8_t> record(int n) {
@@ -175,10 +175,10 @@ TEST_F(LogTrim, WhenTheNewLogCannotTakeItsPlaceTheOldOneStaysAsItWas) {
 TEST_F(LogTrim, TheLogOfTheRootDirectoryHasNoDoubleBackslash) {
     setConfigLogDirectory(hb->config, "C:\\");
     char path[DOS_MAXPATH];
-    captureLogPath(hb, path, sizeof path);
+    captureLogPath(hb->config, path, sizeof path);
     EXPECT_STREQ(path, "C:\\TQRTPP.LOG");
     setConfigLogDirectory(hb->config, "C:\\LOGS");
-    captureLogPath(hb, path, sizeof path);
+    captureLogPath(hb->config, path, sizeof path);
     EXPECT_STREQ(path, "C:\\LOGS\\TQRTPP.LOG");
 }
 

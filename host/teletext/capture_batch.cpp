@@ -1,0 +1,80 @@
+#include "host/teletext/capture_batch.h"
+
+#include <time.h>
+
+#include <cstdio>
+
+#include "host/host_app.h"
+#include "host/host_block_setup.h"
+#include "host/host_state.h"
+#include "host/memory_services.h"
+#include "host/module_loader.h"
+#include "host/teletext/capture_log.h"
+#include "host/teletext/capture_pass.h"
+#include "host/teletext/teletext_services.h"
+#include "host/teletext/teletext_setup.h"
+#include "host/teletext/teletext_source.h"
+#include "module/capture_log_record.h"
+
+namespace {
+
+constexpr long POLL_NS = 5 * 1000 * 1000;
+
+void pause() {
+    struct timespec t {0, POLL_NS};
+    nanosleep(&t, nullptr);
+}
+
+}  // namespace
+
+int runCaptureBatch(const HostSettings& settings, const char* argv0) {
+    if (!teletextStart(settings.teletext, false) || !teletextSourcePresent()) {
+        if (!teletextSourcePresent()) hostReport("--capture needs a teletext source (--teletext DIR or TQ_TELETEXT)");
+        teletextStop();
+        return TQ_EXIT_CAPTURE_ERRORS;
+    }
+    if (!prepareDrives(settings)) {
+        teletextStop();
+        return TQ_EXIT_CAPTURE_ERRORS;
+    }
+    HostBlock* hb = allocateHostBlock();
+    if (!hb) {
+        hostReport("no memory below 4 GiB for the host block");
+        teletextStop();
+        return TQ_EXIT_CAPTURE_ERRORS;
+    }
+    fillHostBlock(hb);
+    teletextAttachBlock(hb);
+
+    static ModuleTable modules;
+    modules = ModuleTable{};
+    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
+    loadModules(hb, moduleDir.c_str(), &modules);
+    HostRun run{};
+    run.hb = hb;
+    run.modules = &modules;
+
+    int status = TQ_EXIT_CAPTURE_ERRORS;
+    ModuleEntry start = callableEntry(&modules, MODULE_STARTUP);
+    if (!start) {
+        hostReport("the start-up module is not available; no configuration for the capture");
+    } else {
+        hb->commandCode = 0;
+        start();
+        hb->commandCode = 0;  // the desktop is not restored
+        if (hb->fatalFlag) {
+            hostReport("start-up failed (not enough memory); no capture");
+        } else {
+            resetCaptureLogCounts();
+            captureStartBatch(hb);
+            while (captureStep(hb)) pause();
+            captureLog(hb, CAPTURE_LOG_INFO, CAPTURE_INFO_BATCH_END, nullptr, 0);
+            status = captureErrorCount() == 0 && !captureLogFailed() ? TQ_EXIT_OK : TQ_EXIT_CAPTURE_ERRORS;
+            std::printf("tq: capture pass done, %d error record%s\n", captureErrorCount(),
+                        captureErrorCount() == 1 ? "" : "s");
+        }
+    }
+    teletextStop();
+    shutdownHost(&run);
+    return status;
+}

@@ -1,0 +1,299 @@
+// The price capture on a recorded source with definition files made here: prices in object
+// files and in loaded objects, the log records byte for byte, warnings from the object's
+// limits, timeouts and retries, subpages, and the refusal of names that would leave the
+// data drive.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "host/teletext/capture_log.h"
+#include "host/teletext/capture_pass.h"
+#include "host/window_list.h"
+#include "objfile/trading_calendar.h"
+#include "teletext_host.h"
+
+namespace {
+
+constexpr PackedDate MONDAY = packDate(2024, 3, 11);
+const std::string NOS_HEADER = "NOS-TT 100 vr 15 mrt    12:34:56";
+
+using Log = std::vector<std::tuple<char, int, std::vector<std::string>>>;
+
+class Capture : public TeletextHost {
+protected:
+    void SetUp() override {
+        TeletextHost::SetUp();
+        writeT42("NL3.t42", {{100, 0, NOS_HEADER, {{1, "Koersen Amsterdam"}, {3, "ABN AMRO    12,50"}, {4, "\x03" "AHOLD       23,10"}, {6, "KLM          n.v."}}}});
+    }
+    const std::tuple<char, int, std::vector<std::string>> start{'~', 0, {"02.10", "tt"}};
+};
+
+}  // namespace
+
+TEST_F(Capture, PricesGoIntoTheFileAndIntoTheLoadedObject) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10), raw(10.2), raw(10.4), raw(12)});
+    ObjectRecord* ahold = loadedObject("AHOLD", MONDAY, 5);
+    writeObjectFile("AHOLD", MONDAY, {raw(20)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}, {"AHOLD", "AHOLD", 12, 5}})});
+    runBatchPass();
+
+    std::vector<Price> prices = filePrices("ABN-AMRO");
+    ASSERT_EQ(prices.size(), 5u);
+    EXPECT_EQ(prices[4], raw(12.5));
+    EXPECT_EQ(ahold->prices[4], raw(23.1));
+    EXPECT_EQ(ahold->modified, 1);
+    EXPECT_EQ(filePrices("AHOLD").size(), 1u);  // a loaded object's file is left to the save
+    expectLog({start,
+               {'~', 1, {"100", "NL3"}},
+               {'~', 99, {"ABN_AMRO", "NL3", "100", "ABN-AMRO", "12.50", "12.00"}},
+               {'~', 99, {"AHOLD", "NL3", "100", "AHOLD", "23.10", "23.10"}}});
+    EXPECT_EQ(captureErrorCount(), 0);
+}
+
+TEST_F(Capture, AGapBeforeTheDayIsFilledWithNotAvailable) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    runBatchPass();
+    EXPECT_EQ(filePrices("ABN-AMRO"), (std::vector<Price>{raw(10), PRICE_NA, PRICE_NA, PRICE_NA, raw(12.5)}));
+}
+
+TEST_F(Capture, ThePreviousDateBooksOnTheTradingDayBefore) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10), raw(10.2), raw(10.4), raw(12)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}}, 1, true)});
+    runBatchPass();
+    EXPECT_EQ(filePrices("ABN-AMRO"), (std::vector<Price>{raw(10), raw(10.2), raw(10.4), raw(12.5)}));
+}
+
+TEST_F(Capture, WarningsFromTheObjectsLimits) {
+    attachSource();
+    writeObjectFile("W", MONDAY, {raw(10), raw(10), raw(10), raw(10)}, [](ObjectInfo* i) {
+        i->warnDifference = 5;
+        i->warnAbove = raw(12);
+        i->warnBelow = raw(13);
+    });
+    writeObjectFile("CALM", MONDAY, {raw(10), raw(10), raw(10), raw(12)}, [](ObjectInfo* i) {
+        i->warnDifference = 5;
+        i->warnAbove = raw(12.5);  // equal to the limit: no warning
+        i->warnBelow = raw(12.5);
+    });
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "W", 12, 5}, {"ABN AMRO", "CALM", 12, 5}})});
+    runBatchPass();
+    expectLog({start,
+               {'~', 1, {"100", "NL3"}},
+               {'~', 99, {"ABN_AMRO", "NL3", "100", "W", "12.50", "10.00"}},
+               {'?', 0, {"W", "12.50", "10.00"}},
+               {'?', 1, {"W", "12.50", "10.00", "12.00"}},
+               {'?', 2, {"W", "12.50", "10.00", "13.00"}},
+               {'~', 99, {"ABN_AMRO", "NL3", "100", "CALM", "12.50", "12.00"}}});
+}
+
+TEST_F(Capture, UnresolvedAndMisalignedItems) {
+    attachSource();
+    writeObjectFile("KLM", MONDAY, {raw(10)});
+    writeDefinitions({definitionPage("NL3", 100, {{"HEINEKEN", "HEIN.TQO", 12, 5}, {"KLM", "KLM.TQO", 13, 5}, {"ABN AMRO", "X.TQO", 38, 5}})});
+    runBatchPass();
+    expectLog({start,
+               {'~', 1, {"100", "NL3"}},
+               {'?', 3, {"HEINEKEN", "NL3", "100"}},
+               {'?', 4, {"KLM", "NL3", "100"}},
+               {'?', 4, {"ABN_AMRO", "NL3", "100"}}});
+    EXPECT_EQ(filePrices("KLM").size(), 1u);
+}
+
+TEST_F(Capture, APageThatNeverComesTimesOutTwiceMoreAndIsSkipped) {
+    attachSource();
+    writeDefinitions({definitionPage("NL3", 200, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    captureStartBatch(hb);
+    EXPECT_TRUE(captureStep(hb));
+    advance(4999);
+    EXPECT_TRUE(captureStep(hb));
+    EXPECT_EQ(logRecords().size(), 2u);
+    advance(1);
+    EXPECT_TRUE(captureStep(hb));
+    EXPECT_EQ(logRecords().size(), 3u);
+    for (int i = 0; i < 20 && captureStep(hb); i++) advance(1000);
+    EXPECT_FALSE(captureStep(hb));
+    expectLog({start,
+               {'~', 1, {"200", "NL3"}},
+               {'!', 8, {"NL3", "200", "0"}},
+               {'!', 8, {"NL3", "200", "1"}},
+               {'!', 8, {"NL3", "200", "2"}}});
+    EXPECT_EQ(captureErrorCount(), 3);
+}
+
+TEST_F(Capture, AnotherSourceOnTheChannelIsTheWrongChannel) {
+    writeT42("BBC2.t42", {{100, 0, "NOT THE BBC", {{3, "ABN AMRO    12,50"}}}});
+    attachSource();
+    writeDefinitions({definitionPage("BBC2", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}}), definitionPage("ZDF", 100, {})});
+    runBatchPass();
+    expectLog({start,
+               {'~', 1, {"100", "BBC2"}},
+               {'!', 9, {"BBC2", "100"}},
+               {'~', 1, {"100", "ZDF"}},
+               {'!', 9, {"ZDF", "100"}}});
+}
+
+TEST_F(Capture, SubpagesAreGatheredAndThoseBeyondTheTotalTold) {
+    writeTti("BBC2", "P300.TTI",
+             {{300, 1, "CEEFAX 300 Fri 15 Mar 12:00/05", {{2, "SHELL         2345.0"}}},
+              {300, 3, "CEEFAX 300 Fri 15 Mar 12:00/05", {{2, "UNILEVER      3456.5"}}},
+              {300, 2, "CEEFAX 300 Fri 15 Mar 12:00/05", {{2, "BP             456.1"}}}});
+    attachSource();
+    writeObjectFile("SHELL", MONDAY, {raw(2000)});
+    writeObjectFile("BP", MONDAY, {raw(400)});
+    writeObjectFile("UNILEVER", MONDAY, {raw(3000)});
+    writeDefinitions({definitionPage("BBC2", 300,
+                                     {{"SHELL", "SHELL", 14, 6, '.'}, {"BP", "BP", 14, 6, '.'}, {"UNILEVER", "UNILEVER", 14, 6, '.'}}, 2)});
+    runBatchPass();
+    EXPECT_EQ(filePrices("SHELL").back(), raw(2345));
+    EXPECT_EQ(filePrices("BP").back(), raw(456.1));
+    EXPECT_EQ(filePrices("UNILEVER").size(), 1u);
+    expectLog({start,
+               {'~', 1, {"300", "BBC2"}},
+               {'~', 99, {"SHELL", "BBC2", "300", "SHELL", "2345.00", "2345.00"}},
+               {'~', 99, {"BP", "BBC2", "300", "BP", "456.10", "456.10"}},
+               {'?', 3, {"UNILEVER", "BBC2", "300"}}});
+}
+
+TEST_F(Capture, AMissingSubpageEndsWithASeekTimeoutAndTheSubpagesThatCame) {
+    writeTti("BBC2", "P300.TTI",
+             {{300, 1, "CEEFAX 300", {{2, "SHELL         2345.0"}}}, {300, 3, "CEEFAX 300", {{2, "BP             456.1"}}}});
+    attachSource();
+    writeObjectFile("SHELL", MONDAY, {raw(2000)});
+    writeDefinitions({definitionPage("BBC2", 300, {{"SHELL", "SHELL", 14, 6, '.'}}, 2)});
+    runBatchPass();
+    EXPECT_EQ(filePrices("SHELL").back(), raw(2345));
+    expectLog({start,
+               {'~', 1, {"300", "BBC2"}},
+               {'!', 13, {"3", "BBC2", "300"}},
+               {'!', 12, {"BBC2", "300"}},
+               {'~', 99, {"SHELL", "BBC2", "300", "SHELL", "2345.00", "2345.00"}}});
+}
+
+TEST_F(Capture, ObjectsOutOfSpaceMissingDamagedOrNamedOutsideTheDrive) {
+    attachSource();
+    loadedObject("AHOLD", MONDAY, 3);  // Monday to Wednesday only
+    writeHostBytes(cPath("DATA/BAD.TQO"), {'N', 'O', 'T', 'T', 'Q', 'O'});
+    std::vector<uint8_t> newer(600, 0);
+    std::memcpy(newer.data(), "TQO09.99", 8);
+    writeHostBytes(cPath("DATA/NEWER.TQO"), newer);
+    writeObjectFile("OUTSIDE", MONDAY, {raw(1)});
+    writeDefinitions({definitionPage("NL3", 100,
+                                     {{"AHOLD", "AHOLD.TQO", 12, 5},
+                                      {"ABN AMRO", "GONE.TQO", 12, 5},
+                                      {"ABN AMRO", "BAD.TQO", 12, 5},
+                                      {"ABN AMRO", "NEWER.TQO", 12, 5},
+                                      {"ABN AMRO", "..\\DATA\\OUTSIDE.TQO", 12, 5},
+                                      {"ABN AMRO", "C:\\DATA\\TOOLONGNAME.TQO", 12, 5},
+                                      {"ABN AMRO", "A/B.TQO", 12, 5}})});
+    runBatchPass();
+    expectLog({start,
+               {'~', 1, {"100", "NL3"}},
+               {'!', 4, {"AHOLD"}},
+               {'!', 0, {"C:\\DATA\\GONE.TQO"}},
+               {'!', 1, {"C:\\DATA\\BAD.TQO"}},
+               {'!', 2, {"C:\\DATA\\NEWER.TQO"}},
+               {'!', 0, {"..\\DATA\\OUTSIDE.TQO"}},
+               {'!', 0, {"C:\\DATA\\TOOLONGNAME.TQO"}},
+               {'!', 0, {"A/B.TQO"}}});
+    EXPECT_EQ(filePrices("OUTSIDE").size(), 1u);
+    EXPECT_FALSE(hostPathExists(cPath("DATA/GONE.TQO")));
+}
+
+TEST_F(Capture, TheDefinitionFileMissingDamagedOrOfAnotherVersion) {
+    attachSource();
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;  // empty: no file
+        int code;
+    };
+    std::vector<Case> cases = {{"missing", {}, 5}, {"damaged", {'T', 'T', 'X', '0', '1', '.', '5', '0'}, 6},
+                               {"short", {'T', 'T'}, 6}, {"other version", {'T', 'T', 'D', '0', '1', '.', '4', '0'}, 7}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(cPath("TQ/TQRTPP.LOG"));
+        std::filesystem::remove(cPath("TQ/TQ_TT.DEF"));
+        if (!c.bytes.empty()) writeHostBytes(cPath("TQ/TQ_TT.DEF"), c.bytes);
+        captureReset();
+        runBatchPass();
+        expectLog({start, {'!', c.code, {"C:\\TQ\\TQ_TT.DEF"}}});
+    }
+}
+
+TEST_F(Capture, TheMessageLevelsChooseWhatIsLogged) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}, {"HEINEKEN", "H.TQO", 12, 5}, {"ABN AMRO", "GONE.TQO", 12, 5}})});
+    setConfigLogLevels(hb->config, 1);
+    runBatchPass();
+    expectLog({{'!', 0, {"C:\\DATA\\GONE.TQO"}}});
+    EXPECT_EQ(filePrices("ABN-AMRO").back(), raw(12.5));
+}
+
+TEST_F(Capture, AnEnabledSessionRefreshesPagesAfterTheirInterval) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    TeletextPageDefinition page = definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}});
+    page.header.refreshMinutes = 2;
+    writeDefinitions({page});
+    captureSetEnabled(hb, true);
+    captureStep(hb);
+    EXPECT_EQ(logRecords().size(), 3u);
+    advance(119999);
+    captureStep(hb);
+    EXPECT_EQ(logRecords().size(), 3u);
+    advance(1);
+    captureStep(hb);
+    EXPECT_EQ(logRecords().size(), 5u);
+    captureSetEnabled(hb, false);
+    advance(200000);
+    captureStep(hb);
+    EXPECT_EQ(logRecords().size(), 5u);
+}
+
+TEST_F(Capture, NothingHappensWhileTheFileBusyBitIsSet) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    captureSetEnabled(hb, true);
+    hb->stateWord |= STATE_FILE_BUSY;
+    captureStep(hb);
+    EXPECT_EQ(logRecords().size(), 1u);  // only the session start
+    hb->stateWord &= uint16_t(~STATE_FILE_BUSY);
+    captureStep(hb);
+    EXPECT_EQ(filePrices("ABN-AMRO").back(), raw(12.5));
+    EXPECT_EQ(hb->stateWord & STATE_FILE_BUSY, 0);
+}
+
+TEST_F(Capture, TheAlertSoundFollowsItsOption) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    setConfigCaptureAlertSound(hb->config, 0);
+    runBatchPass();
+    EXPECT_EQ(hostLog.alerts, 0);
+    setConfigCaptureAlertSound(hb->config, 1);
+    captureReset();
+    runBatchPass();
+    EXPECT_EQ(hostLog.alerts, 1);
+}
+
+TEST_F(Capture, ThereIsNoSessionWithoutTeletextHardware) {
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    captureSetEnabled(hb, true);
+    EXPECT_FALSE(captureEnabled());
+    captureStep(hb);
+    EXPECT_FALSE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+}
+
+TEST_F(Capture, ACapturedPriceInALoadedObjectAsksForARepaint) {
+    attachSource();
+    loadedObject("AHOLD", MONDAY, 5);
+    writeDefinitions({definitionPage("NL3", 100, {{"AHOLD", "AHOLD", 12, 5}})});
+    takeDesktopRepaint();
+    runBatchPass();
+    EXPECT_TRUE(takeDesktopRepaint());
+}

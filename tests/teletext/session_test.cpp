@@ -1,0 +1,198 @@
+// Whole runs of tq with a teletext source: the start-up module loads the driver and sets
+// the host's clock from the time channel's header, "RTPP enabled" is chosen in the menu and
+// the capture runs from the idle loop of a scripted session; and tq --capture, the batch
+// pass for scheduled runs, with its exit status.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "module/capture_log_record.h"
+#include "module/teletext_definition.h"
+#include "modulehost/module_host.h"
+#include "objfile/byte_order.h"
+#include "objfile/object_file.h"
+#include "sessionrun/session_run.h"
+#include "startup/factory_table.h"
+#include "teletext_encoder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr PackedDate MONDAY = packDate(2024, 3, 11);
+
+struct Record {
+    char cls;
+    int code;
+    uint16_t date, time;
+    std::string args;
+};
+
+class TeletextSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = makeTempRoot("tq-teletext-session");
+        ASSERT_FALSE(root.empty());
+        fs::create_directories(root + "/c/TQ");
+        fs::create_directories(root + "/c/DATA");
+        fs::create_directories(root + "/tt");
+        std::vector<uint8_t> record = factoryRecord("C:\\TQ");
+        setText(record, 347, "C:\\TQ", 61);    // temporary directory
+        setText(record, 186, "C:\\DATA", 61);  // objects directory
+        record[499] = 1;                       // the Keyword card
+        const std::string leadIn = "TQCFG02.10";
+        std::vector<uint8_t> file(leadIn.size() + record.size());
+        std::memcpy(file.data(), leadIn.data(), leadIn.size());
+        std::memcpy(file.data() + leadIn.size(), record.data(), record.size());
+        writeHostBytes(root + "/c/TQ/TQ.CFG", file);
+
+        std::vector<Packet> packets = pagePackets(
+            {100, 0, "NOS-TT 100 vr 15 mrt    12:34:56", {{3, "ABN AMRO    12,50"}, {4, "AHOLD       23,10"}}});
+        writeHostBytes(root + "/tt/NL3.t42", packetStream(packets));
+
+        ObjectInfo info{};
+        info.precisionBits = 8;
+        info.decimalsShown = 2;
+        info.warnDifference = 50;
+        std::vector<Price> prices = {2560, 2560, 2560, 3072};  // 10.00 to Thursday's 12.00
+        std::vector<uint8_t> object(objectFileSize(0, prices.size()));
+        encodeObjectFile(info, MONDAY, nullptr, 0, prices.data(), prices.size(), object.data());
+        writeHostBytes(root + "/c/DATA/ABN-AMRO.TQO", object);
+    }
+    void TearDown() override { removeTempRoot(root); }
+
+    static void setText(std::vector<uint8_t>& record, size_t at, const char* text, size_t width) {
+        std::memset(record.data() + at, 0, width);
+        std::memcpy(record.data() + at, text, std::strlen(text));
+    }
+
+    void writeDefinitions(int page) {
+        TeletextPageDefinition d;
+        defaultTeletextPage(&d, "NL3");
+        d.header.flags = teletextPageFlags(1, false, page, true);
+        d.items[0].enabled = 1;
+        std::strcpy(d.items[0].recognition, "ABN AMRO");
+        d.items[0].position = 12;
+        d.items[0].length = 5;
+        std::strcpy(d.objectFiles[0], "ABN-AMRO.TQO");
+        std::vector<uint8_t> out(TELETEXT_DEF_HEADER_SIZE + TELETEXT_PAGE_BLOCK_SIZE);
+        encodeTeletextDefHeader(out.data());
+        encodeTeletextPageBlock(d, out.data() + TELETEXT_DEF_HEADER_SIZE);
+        writeHostBytes(root + "/c/TQ/TQ_TT.DEF", out);
+    }
+
+    SessionResult run(const std::vector<std::string>& arguments, const std::string& script,
+                      const std::vector<SessionSetting>& environment = {}) {
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleLibraries = {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY};
+        spec.arguments = arguments;
+        spec.environment = environment;
+        spec.script = script;
+        return runSession(spec);
+    }
+
+    std::vector<Record> logRecords() {
+        std::vector<uint8_t> bytes = readHostBytes(root + "/c/TQ/TQRTPP.LOG");
+        EXPECT_EQ(bytes.size() % 75, 0u);
+        std::vector<Record> out;
+        for (size_t at = 0; at + 75 <= bytes.size(); at += 75) {
+            CaptureLogRecord r{};
+            EXPECT_TRUE(decodeCaptureLogRecord(bytes.data() + at, &r));
+            out.push_back({r.messageClass, r.code, r.date, r.time, r.args});
+        }
+        return out;
+    }
+
+    std::vector<Price> prices() {
+        std::vector<uint8_t> bytes = readHostBytes(root + "/c/DATA/ABN-AMRO.TQO");
+        ObjectFileHeader h;
+        EXPECT_EQ(decodeObjectHeader(bytes.data(), bytes.size(), bytes.size(), &h), OBJECT_OK);
+        std::vector<Price> out;
+        for (size_t at = h.priceOffset; at + 4 <= bytes.size(); at += 4) out.push_back(readLe32(bytes.data() + at));
+        return out;
+    }
+
+    std::string root;
+};
+
+// The DOS time of 12:34:56, as the header sets the host's clock.
+constexpr uint16_t HEADER_TIME = (12 << 11) | (34 << 5) | (56 / 2);
+const std::string CHOOSE_RTPP = "key F10\nkey Right\nkey Right\nkey Up\nkey Enter\n";
+
+}  // namespace
+
+TEST_F(TeletextSession, RtppEnabledCapturesFromTheIdleLoopOnTheClockOfTheHeader) {
+    writeDefinitions(100);
+    SessionResult r = run({"--teletext", root + "/tt"}, CHOOSE_RTPP + "wait 10\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(linesWith(r.log, "\"command\",\"code\":79").size(), 1u) << r.logText;
+    EXPECT_EQ(linesWith(r.log, "\"event\":\"alert\"").size(), 1u);  // the capture alert, on by default
+    EXPECT_EQ(prices(), (std::vector<Price>{2560, 2560, 2560, 3072, 3200}));
+    std::vector<Record> log = logRecords();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].cls, '~');
+    EXPECT_EQ(log[0].code, 0);
+    EXPECT_EQ(log[0].args, "02.10 tt");
+    EXPECT_EQ(log[1].args, "100 NL3");
+    EXPECT_EQ(log[2].code, 99);
+    EXPECT_EQ(log[2].args, "ABN_AMRO NL3 100 ABN-AMRO 12.50 12.00");
+    for (const Record& rec : log) {
+        EXPECT_EQ(rec.date, packDate(2024, 3, 15));
+        EXPECT_GE(rec.time, HEADER_TIME);
+        EXPECT_LE(rec.time, HEADER_TIME + 5);  // a few seconds after the header's time
+    }
+}
+
+TEST_F(TeletextSession, WithoutASourceRtppEnabledCannotBeChosen) {
+    writeDefinitions(100);
+    SessionResult r = run({}, CHOOSE_RTPP + "wait 10\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(linesWith(r.log, "\"command\",\"code\":79").empty());
+    EXPECT_FALSE(linesWith(r.log, "\"event\":\"beep\"").empty());
+    EXPECT_FALSE(hostPathExists(root + "/c/TQ/TQRTPP.LOG"));
+    EXPECT_EQ(prices().size(), 4u);
+}
+
+TEST_F(TeletextSession, ABatchPassWithoutErrorsExitsWithZero) {
+    writeDefinitions(100);
+    SessionResult r = run({"--capture"}, "", {{"TQ_TELETEXT", root + "/tt"}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("capture pass done, 0 error records"), std::string::npos) << r.output;
+    EXPECT_EQ(prices().back(), 3200u);
+    std::vector<Record> log = logRecords();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].args, "02.10 tt");
+    EXPECT_EQ(log[2].args, "ABN_AMRO NL3 100 ABN-AMRO 12.50 12.00");
+    EXPECT_EQ(log[3].cls, '~');
+    EXPECT_EQ(log[3].code, 2);
+    EXPECT_EQ(log[3].args, "");
+}
+
+TEST_F(TeletextSession, ABatchPassWithTimeoutsExitsWithOne) {
+    writeDefinitions(200);
+    SessionResult r = run({"--capture", "--teletext", root + "/tt"}, "", {{"TQ_CAPTURE_TIMEOUT", "30"}});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("capture pass done, 3 error records"), std::string::npos) << r.output;
+    std::vector<Record> log = logRecords();
+    ASSERT_EQ(log.size(), 6u);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(log[size_t(2 + i)].cls, '!');
+        EXPECT_EQ(log[size_t(2 + i)].code, 8);
+        EXPECT_EQ(log[size_t(2 + i)].args, "NL3 200 " + std::to_string(i));
+    }
+    EXPECT_EQ(log[5].code, 2);
+    EXPECT_EQ(prices().size(), 4u);
+}
+
+TEST_F(TeletextSession, ABatchPassNeedsASource) {
+    writeDefinitions(100);
+    SessionResult r = run({"--capture"}, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("--capture needs a teletext source"), std::string::npos) << r.output;
+    EXPECT_FALSE(hostPathExists(root + "/c/TQ/TQRTPP.LOG"));
+}
