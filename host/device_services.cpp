@@ -55,8 +55,6 @@ void hostPrintClose(int handle) {
 
 void hostSetClipboardText(const char* text) { clipboard = text ? text : ""; }
 
-const char* hostClipboardText(void) { return clipboard.c_str(); }
-
 void hostFreeDeviceState(void) {
     clipboard.clear();
     clipboard.shrink_to_fit();

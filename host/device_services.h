@@ -4,7 +4,5 @@
 int hostPrintOpen(const char* defaultFileName);
 void hostPrintClose(int handle);
 void hostSetClipboardText(const char* text);
-// The last text handed to the clipboard ("" when none).
-const char* hostClipboardText(void);
 // Frees what the services keep (at the end of the run).
 void hostFreeDeviceState(void);

@@ -314,8 +314,6 @@ bool dosMapDrive(int drive, const char* hostDirectory) {
 
 bool dosDriveMapped(int drive) { return drive >= 0 && drive < DOS_DRIVE_COUNT && drives[drive].mapped; }
 
-const char* dosDriveRoot(int drive) { return dosDriveMapped(drive) ? drives[drive].root.c_str() : nullptr; }
-
 void dosResetFiles() {
     for (DosHandle& h : handles) {
         if (h.used) ::close(h.fd);
@@ -338,11 +336,6 @@ bool dosHostPath(const char* dosPath, bool create, char* out, size_t outSize) {
     }
     std::memcpy(out, host.c_str(), host.size() + 1);
     return true;
-}
-
-int dosHostDescriptor(int handle) {
-    DosHandle* h = handleOf(handle);
-    return h ? h->fd : -1;
 }
 
 int dosOpen(const char* path, int access) {

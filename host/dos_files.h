@@ -13,7 +13,6 @@ constexpr int DOS_HANDLE_COUNT = 40;
 // Maps a drive (0 = A) to an existing host directory; its current directory becomes the root.
 bool dosMapDrive(int drive, const char* hostDirectory);
 bool dosDriveMapped(int drive);
-const char* dosDriveRoot(int drive);
 // Closes every handle, ends every search and forgets every mapping; drive C becomes current.
 void dosResetFiles();
 
@@ -21,8 +20,6 @@ void dosResetFiles();
 // upper case. Returns false with errno set when the path is malformed, leaves its drive's root
 // or (without `create`) does not exist.
 bool dosHostPath(const char* dosPath, bool create, char* out, size_t outSize);
-// The host descriptor behind a DOS handle, or -1.
-int dosHostDescriptor(int handle);
 
 // The run-time routines of the service table.
 int dosOpen(const char* path, int access);

@@ -4,5 +4,5 @@
 
 HostBlock* hostBlock();
 void setHostBlock(HostBlock* hb);
-// Writes a report line of the host on standard error (and, later, the event log).
+// Writes a report line of the host on standard error.
 void hostReport(const char* format, ...) __attribute__((format(printf, 1, 2)));

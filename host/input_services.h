@@ -5,8 +5,6 @@
 
 #include "module/menu.h"
 
-constexpr uint16_t KEY_ESCAPE = 27;
-
 // Adds a key at the end of the queue; false when the queue is full.
 bool pushKey(uint16_t key);
 bool keyWaiting(void);

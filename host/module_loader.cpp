@@ -118,9 +118,3 @@ void fillEntryTable(HostBlock* hb, const ModuleTable* table) {
     hb->helpWindowEntry = pair(MODULE_ABOUT);
 }
 
-void unloadModules(ModuleTable* table) {
-    for (LoadedModule& m : table->modules) {
-        if (m.library) dlclose(m.library);
-        m = LoadedModule{};
-    }
-}

@@ -37,6 +37,5 @@ LoadedModule startModuleLibrary(HostBlock* hb, const char* libraryPath, const ch
 // of the window kinds.
 void loadModules(HostBlock* hb, const char* directory, ModuleTable* table);
 void fillEntryTable(HostBlock* hb, const ModuleTable* table);
-void unloadModules(ModuleTable* table);
 // The entry to call for a module, or null when it is not resident or refused the version.
 ModuleEntry callableEntry(const ModuleTable* table, ModuleId id);

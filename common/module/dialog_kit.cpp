@@ -57,11 +57,18 @@ void undimWindow(HostBlock* hb, WindowRecord* window) {
 
 void showDialog(HostBlock* hb, DialogBox* box, DialogFrame frame, const char* title, bool dimActive) {
     const HostServices& s = hb->services;
-    CharMetrics m = charMetricsOf(hb);
-    bool titled = title && title[0];
     box->dimmed = dimActive ? dimActiveWindow(hb) : nullptr;
     s.hide_mouse(POINTER_HIDE);
     s.save_restore_area(box->x1, box->y1, box->x2, box->y2, AREA_SAVE);
+    s.hide_mouse(POINTER_SHOW);
+    drawDialogFrame(hb, box, frame, title);
+}
+
+void drawDialogFrame(HostBlock* hb, DialogBox* box, DialogFrame frame, const char* title) {
+    const HostServices& s = hb->services;
+    CharMetrics m = charMetricsOf(hb);
+    bool titled = title && title[0];
+    s.hide_mouse(POINTER_HIDE);
     s.set_fill_color(COLOR_DIALOG_FACE);
     s.fill_rectangle(box->x1, box->y1, box->x2, box->y2);
     s.set_color(COLOR_DIALOG_INK);

@@ -46,6 +46,8 @@ DialogBox placeDialogCells(const HostBlock* hb, int columns, int lines);
 // Shows a placed box: the screen under it saved, its frame drawn with the title (none when
 // empty or null). With `dimActive` the active window is shown inactive until closeDialog.
 void showDialog(HostBlock* hb, DialogBox* box, DialogFrame frame, const char* title, bool dimActive);
+// Draws the box's frame (and its face) again over what it shows; sets box->top below a title bar.
+void drawDialogFrame(HostBlock* hb, DialogBox* box, DialogFrame frame, const char* title);
 // A raised box of the given size in characters and lines, centred, with the screen under it
 // saved (placeDialogCells and showDialog, the active window left as it is).
 DialogBox openDialog(HostBlock* hb, int widthChars, int heightLines, const char* title);

@@ -21,6 +21,13 @@ struct CommandHandlerEntry {
     CommandHandler handler;
 };
 
+// The number of entries of a handler table, for ModuleDefinition::handlerCount: the table
+// gives its own count.
+template <int N>
+constexpr int handlerCountOf(const CommandHandlerEntry (&)[N]) {
+    return N;
+}
+
 enum ModuleKind : uint8_t {
     MODULE_KIND_ORDINARY,  // registers in the common entry slot
     MODULE_KIND_STARTUP,   // registers in the start-up slot

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/key_codes.h"
+
 struct KeyEntry {
     const char* name;    // name in scripts: the unshifted character, or "Enter", "F1", ...
     int32_t sdl_key;     // SDL_Keycode of the key
@@ -17,29 +19,8 @@ struct KeyEntry {
 extern const KeyEntry KEY_TABLE[];
 extern const size_t KEY_TABLE_SIZE;
 
-// Key codes the rest of the system names.
-enum KeyCode : uint16_t {
-    KEY_BACKSPACE = 8,
-    KEY_TAB = 9,
-    KEY_ENTER = 13,
-    KEY_ESC = 27,
-    KEY_SHIFT_TAB = 271,
-    KEY_F1 = 315,
-    KEY_F10 = 324,
-    KEY_HOME = 327,
-    KEY_UP = 328,
-    KEY_PGUP = 329,
-    KEY_LEFT = 331,
-    KEY_RIGHT = 333,
-    KEY_END = 335,
-    KEY_DOWN = 336,
-    KEY_PGDN = 337,
-    KEY_INS = 338,
-    KEY_DEL = 339,
-    KEY_F11 = 389,
-    KEY_F12 = 390,
-};
-
+// The key codes by name are those of module/key_codes.h: the host and the modules spell them
+// alike.
 enum KeyModifier : unsigned {
     KEYMOD_SHIFT = 1,
     KEYMOD_CTRL = 2,

@@ -14,7 +14,6 @@
 #include "host/ui/ui_look.h"
 #include "host/ui/ui_state.h"
 
-constexpr uint16_t KEY_CTRL_LEFT = 371, KEY_CTRL_RIGHT = 372;
 
 LineEdit lineEditStart(const char* text, int maxLength, bool keep, bool insert) {
     LineEdit e{};

@@ -46,8 +46,8 @@ bool listMoveByKey(ListControl* l, uint16_t key) {
     switch (key) {
     case KEY_UP: c--; break;
     case KEY_DOWN: c++; break;
-    case KEY_PGUP: c -= v; break;
-    case KEY_PGDN: c += v; break;
+    case KEY_PAGE_UP: c -= v; break;
+    case KEY_PAGE_DOWN: c += v; break;
     case KEY_HOME: c = 0; break;
     case KEY_END: c = last; break;
     default: return false;

@@ -330,7 +330,7 @@ MenuKeyResult menuKey(HostBlock* hb, uint16_t key, uint8_t* command) {
         return MENU_KEY_COMMAND;
     }
     MenuBarHeads bar = menuBarHeads(hb);
-    int head = key == KEY_F10 ? 0 : menuHeadOfLetter(bar, letterOfAltKey(key));
+    int head = key == keyF(10) ? 0 : menuHeadOfLetter(bar, letterOfAltKey(key));
     if (head < 0 || bar.count == 0) return MENU_KEY_NOT_MINE;
 
     *command = menuRun(hb, head, false);
@@ -410,7 +410,7 @@ uint8_t menuRun(HostBlock* hb, int head, bool byPointer) {
                 } else {
                     done = true;
                 }
-            } else if (e.key == KEY_F10) {
+            } else if (e.key == keyF(10)) {
                 done = true;
             } else if (e.key == KEY_LEFT) {
                 if (sub.open) {

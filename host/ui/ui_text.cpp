@@ -31,22 +31,6 @@ int markedLength(const char* text) {
     return n;
 }
 
-namespace {
-// The table entry of a letter or digit key.
-const KeyEntry* letterEntry(char letter) {
-    char name[2] = {char(std::tolower(static_cast<unsigned char>(letter))), 0};
-    for (size_t i = 0; i < KEY_TABLE_SIZE; i++)
-        if (KEY_TABLE[i].name[0] == name[0] && KEY_TABLE[i].name[1] == 0) return &KEY_TABLE[i];
-    return nullptr;
-}
-}  // namespace
-
-uint16_t altKeyOf(char letter) {
-    if (!std::isalnum(static_cast<unsigned char>(letter))) return 0;
-    const KeyEntry* e = letterEntry(letter);
-    return e ? e->alt : 0;
-}
-
 char letterOfAltKey(uint16_t key) {
     if (key < 256) return 0;
     for (size_t i = 0; i < KEY_TABLE_SIZE; i++) {

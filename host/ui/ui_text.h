@@ -24,8 +24,6 @@ ButtonText parseButtonText(const char* text);
 char markedLetter(const char* text);
 // Characters shown of a text with "&": the "&" itself is not shown.
 int markedLength(const char* text);
-// The key code of Alt and a letter or digit ("Alt+N" 305), 0 when there is none.
-uint16_t altKeyOf(char letter);
 // The letter or digit (upper case) whose Alt key code this is, or 0.
 char letterOfAltKey(uint16_t key);
 // The upper-case letter of a plain character key, or 0.

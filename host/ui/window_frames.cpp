@@ -139,7 +139,6 @@ FrameGeometry frameGeometry(const HostBlock* hb, const WindowRecord* w) {
     return g;
 }
 
-ScreenRect windowClientRect(const HostBlock* hb, const WindowRecord* w) { return frameGeometry(hb, w).client; }
 
 FramePart framePartAt(const HostBlock* hb, const WindowRecord* w, int x, int y) {
     if (!inRect(rectOf(w->rect), x, y)) return PART_NONE;

@@ -31,8 +31,6 @@ FrameGeometry frameGeometry(const HostBlock* hb, const WindowRecord* w);
 FramePart framePartAt(const HostBlock* hb, const WindowRecord* w, int x, int y);
 // The window or icon under a point, front to back, or null.
 WindowRecord* windowAt(HostBlock* hb, int x, int y);
-// The client area of a window (inside the frame, below the caption).
-ScreenRect windowClientRect(const HostBlock* hb, const WindowRecord* w);
 // Width and height of an icon with its name line.
 int iconCellWidth(const HostBlock* hb);
 int iconCellHeight(const HostBlock* hb);

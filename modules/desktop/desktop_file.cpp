@@ -227,6 +227,6 @@ bool saveDesktop(HostBlock* hb) {
         ok = ok && s.replace_file(temp, path) == 0;
         if (!ok) s.unlink(temp);
     }
-    if (!ok) s.message_box(TITLE_ERROR, MSG_NOT_WRITTEN_1, MSG_NOT_WRITTEN_2, "", "", "", "", BUTTON_OK, BOX_FAILURE);
+    if (!ok) s.message_box(TITLE_ERROR, MSG_NOT_WRITTEN_1, MSG_NOT_WRITTEN_2, "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
     return ok;
 }

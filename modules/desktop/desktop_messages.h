@@ -1,5 +1,6 @@
 // The texts of the desktop module's message boxes and dialog, each defined once.
 #pragma once
+#include "module/service_args.h"
 
 constexpr char DESKTOP_FILE_MAGIC[4] = {'T', 'Q', 'D', 'T'};
 constexpr char DESKTOP_FILE_VERSION[5] = {'0', '2', '.', '0', '0'};
@@ -30,7 +31,3 @@ constexpr char BUTTON_DUMP[] = "+&Dump";
 
 constexpr char TRASHCAN_NAME[] = "Trashcan";
 
-// Message box kinds.
-constexpr int BOX_MESSAGE = 1;
-constexpr int BOX_QUESTION = 2;
-constexpr int BOX_FAILURE = 3;

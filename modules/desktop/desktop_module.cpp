@@ -10,5 +10,5 @@ static const CommandHandlerEntry HANDLERS[] = {
     {CMD_SAVE_DESKTOP, saveDesktopCommand},
 };
 static const ModuleDefinition DESKTOP = {
-    "desktop", MODULE_KIND_DESKTOP, false, HANDLERS, int(sizeof HANDLERS / sizeof HANDLERS[0]), nullptr, nullptr};
+    "desktop", MODULE_KIND_DESKTOP, false, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr};
 TQ_MODULE_MAIN(DESKTOP)

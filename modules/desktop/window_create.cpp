@@ -19,13 +19,13 @@ void copyField(char* dst, size_t size, const char* src) {
 void reportNoMemory(HostBlock* hb) {
     HostServices& s = hb->services;
     s.beep();
-    s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE);
+    s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
 }
 
 void reportInvalidWindow(HostBlock* hb, const char* name) {
     char text[WINDOW_NAME_SIZE + sizeof MSG_INVALID_WINDOW + 4];
     std::snprintf(text, sizeof text, "%s\"%.10s\".", MSG_INVALID_WINDOW, name ? name : "");
-    hb->services.message_box(TITLE_ERROR, text, "", "", "", "", "", BUTTON_OK, BOX_FAILURE);
+    hb->services.message_box(TITLE_ERROR, text, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
 }
 
 bool isSetName(const char* name) { return name[0] == '<'; }

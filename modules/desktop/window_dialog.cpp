@@ -3,12 +3,11 @@
 
 #include "desktop/desktop_messages.h"
 #include "desktop/window_dialog.h"
-#include "module/key_codes.h"
+#include "module/dialog_kit.h"
 
 namespace {
 
-// The dialog's Alt letters.
-constexpr int KEY_ALT_S = altKey('S'), KEY_ALT_O = altKey('O'), KEY_ALT_C = altKey('C'), KEY_ALT_M = altKey('M');
+constexpr int KEY_ALT_M = altKey('M');
 
 constexpr char DIALOG_TITLE[] = "Open window";
 constexpr char LABEL_KIND[] = "Window";
@@ -16,39 +15,38 @@ constexpr char LABEL_OBJECTS[] = "Objects:";
 constexpr char LABEL_SETS[] = "Sets:";
 constexpr char LABEL_PORTFOLIOS[] = "Portfolios:";
 constexpr char LABEL_WINDOWS[] = "Windows:";
-constexpr char BUTTON_SELECT_ALL[] = "&Select all";
-constexpr char BUTTON_DIALOG_OK[] = "&Ok";
-constexpr char BUTTON_DIALOG_CANCEL[] = "&Cancel";
 const char* const MINIMISED_ITEM[] = {"Open minimized"};
 
 constexpr int DIALOG_COLUMNS = 66, DIALOG_LINES = 20;
 constexpr int LIST_COLUMNS = 13, LIST_LINES = 12, BUTTON_COLUMNS = 12;
 // The lists start right of the kind group and of "Open minimized" below it.
 constexpr int LISTS_COLUMN = 21;
-constexpr int COLOR_FACE = 7, COLOR_INK = 0;
+
+enum { B_SELECT_ALL, B_OK, B_CANCEL, BUTTON_COUNT };
 
 struct Layout {
+    DialogBox box;
     int x1, y1, x2, y2;
     int w, line;  // character width, line height
     int kindX, kindY, minimisedY;
     int listY;
-    int buttonY;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
 Layout layoutOf(const HostBlock* hb) {
     Layout l{};
-    l.w = hb->charWidth;
-    l.line = hb->charHeight + hb->lineSpacing;
-    int width = DIALOG_COLUMNS * l.w, height = DIALOG_LINES * l.line;
-    l.x1 = (hb->screenMaxX + 1 - width) / 2;
-    l.y1 = (hb->screenMaxY + 1 - height) / 2;
-    l.x2 = l.x1 + width - 1;
-    l.y2 = l.y1 + height - 1;
+    l.box = placeDialogCells(hb, DIALOG_COLUMNS, DIALOG_LINES);
+    l.x1 = l.box.x1, l.y1 = l.box.y1, l.x2 = l.box.x2, l.y2 = l.box.y2;
+    l.w = l.box.charWidth;
+    l.line = l.box.lineHeight;
     l.kindX = l.x1 + 2 * l.w;
     l.kindY = l.y1 + 3 * l.line;
     l.minimisedY = l.kindY + 7 * l.line;
     l.listY = l.y1 + 3 * l.line;
-    l.buttonY = l.y2 - 2 * l.line;
+    int buttonY = l.y2 - 2 * l.line;
+    l.buttons[B_SELECT_ALL] = {l.x1 + 2 * l.w, buttonY, BUTTON_COLUMNS, "&Select all", 0};
+    l.buttons[B_OK] = {l.x2 - 2 * (BUTTON_COLUMNS + 2) * l.w, buttonY, BUTTON_COLUMNS, "&Ok", BUTTON_DEFAULT | BUTTON_ENTER};
+    l.buttons[B_CANCEL] = {l.x2 - (BUTTON_COLUMNS + 2) * l.w, buttonY, BUTTON_COLUMNS, "&Cancel", BUTTON_ESC};
     return l;
 }
 
@@ -94,32 +92,32 @@ void drawLists(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
     HostServices& s = hb->services;
     DialogList shown[DIALOG_LIST_COUNT];
     int n = shownLists(d, shown);
-    s.set_fill_color(COLOR_FACE);
-    s.fill_rectangle(l.x1 + (LISTS_COLUMN - 1) * l.w, l.y1 + 2 * l.line - 2, l.x2 - l.w, l.buttonY - 2);
-    s.set_color(COLOR_INK);
+    s.set_fill_color(COLOR_DIALOG_FACE);
+    s.fill_rectangle(l.x1 + (LISTS_COLUMN - 1) * l.w, l.y1 + 2 * l.line - 2, l.x2 - l.w, l.buttons[B_OK].y - 2);
+    s.set_color(COLOR_DIALOG_INK);
     for (int i = 0; i < n; i++) {
         ListControl& list = d->lists[shown[i]];
         s.draw_text(list.x1, list.y1 - l.line, listLabel(shown[i]));
-        s.list_draw(&list, i == focus ? 1 : 0);
+        s.list_draw(&list, i == focus ? LIST_ACTIVE : LIST_INACTIVE);
     }
 }
 
-void drawDialog(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
+// The controls inside the frame.
+void drawControls(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
     HostServices& s = hb->services;
-    s.hide_mouse(1);
-    s.set_fill_color(COLOR_FACE);
-    s.fill_rectangle(l.x1, l.y1, l.x2, l.y2);
-    s.set_color(COLOR_INK);
-    s.draw_rectangle(l.x1, l.y1, l.x2, l.y2);
-    s.draw_text(l.x1 + (l.x2 - l.x1 - int(std::strlen(DIALOG_TITLE)) * l.w) / 2, l.y1 + l.line / 2, DIALOG_TITLE);
+    s.hide_mouse(POINTER_HIDE);
     s.draw_group_box(l.kindX - l.w, l.kindY - l.line, 15, DIALOG_KIND_COUNT + 1, LABEL_KIND);
-    s.draw_choice_group(l.kindX, l.kindY, 13, d->kindIndex, 12, DIALOG_KIND_COUNT, kindItems());
-    s.draw_choice_group(l.kindX, l.minimisedY, 14, d->minimised ? 1 : 0, 14, 1, MINIMISED_ITEM);
-    s.draw_button(l.x1 + 2 * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_SELECT_ALL, 0);
-    s.draw_button(l.x2 - 2 * (BUTTON_COLUMNS + 2) * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_DIALOG_OK, 1);
-    s.draw_button(l.x2 - (BUTTON_COLUMNS + 2) * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_DIALOG_CANCEL, 0);
+    s.draw_choice_group(l.kindX, l.kindY, CHOICE_RADIO, d->kindIndex, 12, DIALOG_KIND_COUNT, kindItems());
+    s.draw_choice_group(l.kindX, l.minimisedY, CHOICE_CHECK, d->minimised ? 1 : 0, 14, 1, MINIMISED_ITEM);
+    drawDialogButtons(hb, l.buttons, BUTTON_COUNT);
     drawLists(hb, l, d, focus);
-    s.hide_mouse(0);
+    s.hide_mouse(POINTER_SHOW);
+}
+
+// The whole box drawn again.
+void redrawDialog(HostBlock* hb, Layout& l, WindowDialog* d, int focus) {
+    drawDialogFrame(hb, &l.box, FRAME_PLAIN, DIALOG_TITLE);
+    drawControls(hb, l, d, focus);
 }
 
 }  // namespace
@@ -130,91 +128,87 @@ void runWindowDialog(HostBlock* hb) {
     WindowDialog d{};
     if (!buildDialogLists(hb, &d)) {
         s.beep();
-        s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE);
+        s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
         return;
     }
     placeLists(l, &d);
-    int focus = 0;
-    s.save_restore_area(l.x1, l.y1, l.x2, l.y2, 1);
-    drawDialog(hb, l, &d, focus);
+    FocusRing focus{0, 0};
+    showDialog(hb, &l.box, FRAME_PLAIN, DIALOG_TITLE, false);
+    drawControls(hb, l, &d, focus.focus);
     bool ok = false, done = false;
     while (!done) {
-        int key = s.get_key(1);
-        if (key == 0 && hb->leaveLoop) break;  // the input ended, or a menu command came
+        DialogInput input = nextDialogInput(hb);
+        if (input == INPUT_ENDED) break;  // the input ended, or a menu command came
+        int key = input == INPUT_KEY ? peekDialogKey(hb) : 0;
         int kindIndex = d.kindIndex;
         bool byKey = false;
         for (int i = 0; i < DIALOG_KIND_COUNT && !byKey; i++)
             if (key == DIALOG_KINDS[i].altKey) {
-                s.get_key(0);
+                takeDialogKey(hb);
                 kindIndex = i;
                 byKey = true;
             }
-        if (!byKey && !s.choice_group_event(l.kindX, l.kindY, 1, &kindIndex, 13, 12, DIALOG_KIND_COUNT, kindItems()))
+        if (!byKey && !s.choice_group_event(l.kindX, l.kindY, CHOICE_EVENT_POINTER, &kindIndex, CHOICE_RADIO, 12,
+                                            DIALOG_KIND_COUNT, kindItems()))
             kindIndex = d.kindIndex;
         if (kindIndex != d.kindIndex) {
             freeDialogLists(hb, &d);
             d.kindIndex = kindIndex;
             if (!buildDialogLists(hb, &d)) {
                 s.beep();
-                s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE);
+                s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
                 break;
             }
             placeLists(l, &d);
-            focus = 0;
-            drawDialog(hb, l, &d, focus);
+            focus.focus = 0;
+            redrawDialog(hb, l, &d, focus.focus);
             continue;
         }
         int minimised = d.minimised ? 1 : 0;
         if (key == KEY_ALT_M) {
-            s.get_key(0);
+            takeDialogKey(hb);
             minimised ^= 1;
-        } else if (!s.choice_group_event(l.kindX, l.minimisedY, 1, &minimised, 14, 14, 1, MINIMISED_ITEM)) {
+        } else if (!s.choice_group_event(l.kindX, l.minimisedY, CHOICE_EVENT_POINTER, &minimised, CHOICE_CHECK, 14, 1,
+                                         MINIMISED_ITEM)) {
             minimised = d.minimised ? 1 : 0;
         }
         if ((minimised != 0) != d.minimised) {
             d.minimised = minimised != 0;
-            drawDialog(hb, l, &d, focus);
+            redrawDialog(hb, l, &d, focus.focus);
             continue;
         }
-        if (s.button_hit(l.x1 + 2 * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_SELECT_ALL, 0, KEY_ALT_S, 0, 0)) {
+        int button = dialogButtonHit(hb, l.buttons, BUTTON_COUNT);
+        if (button == B_SELECT_ALL) {
             selectAllEntries(&d);
-            drawLists(hb, l, &d, focus);
+            drawLists(hb, l, &d, focus.focus);
             continue;
         }
-        if (s.button_hit(l.x2 - 2 * (BUTTON_COLUMNS + 2) * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_DIALOG_OK, 1,
-                         KEY_ENTER, KEY_ALT_O, 0)) {
-            ok = done = true;
-            continue;
-        }
-        if (s.button_hit(l.x2 - (BUTTON_COLUMNS + 2) * l.w, l.buttonY, BUTTON_COLUMNS, 0, BUTTON_DIALOG_CANCEL, 0,
-                         KEY_ESC, KEY_ALT_C, 0)) {
+        if (button >= 0) {
+            ok = button == B_OK;
             done = true;
             continue;
         }
         DialogList shown[DIALOG_LIST_COUNT];
-        int n = shownLists(&d, shown);
-        if (key == KEY_TAB) {
-            s.get_key(0);
-            focus = (focus + 1) % n;
-            drawLists(hb, l, &d, focus);
+        focus.count = shownLists(&d, shown);
+        if (moveFocusByKey(&focus, key)) {
+            takeDialogKey(hb);
+            drawLists(hb, l, &d, focus.focus);
             continue;
         }
         bool taken = false;
-        for (int i = 0; i < n && !taken; i++) {
+        for (int i = 0; i < focus.count && !taken; i++) {
             int event = s.list_event(&d.lists[shown[i]]);
             if (event == 0) continue;
             taken = true;
-            if (focus != i) {
-                focus = i;
-                drawLists(hb, l, &d, focus);
+            if (focus.focus != i) {
+                focus.focus = i;
+                drawLists(hb, l, &d, focus.focus);
             }
         }
-        if (!taken && key != 0 && s.get_key(1) == key) {  // a key without meaning here
-            s.get_key(0);
-            s.beep();
-        }
+        // A key without meaning here.
+        if (!taken && key != 0 && peekDialogKey(hb) == key) refuseKey(hb, REFUSE_EVERY_KEY);
     }
-    s.save_restore_area(l.x1, l.y1, l.x2, l.y2, 0);
+    closeDialog(hb, l.box);
     if (ok) openMarkedWindows(hb, &d);
     freeDialogLists(hb, &d);
 }

@@ -9,7 +9,7 @@
 #include "module/key_codes.h"
 
 void toggleLabels(EditorCall& c) {
-    if (keyWaiting(c.hb)) c.s->get_key(0);
+    if (keyWaiting(c.hb)) c.s->get_key(KEY_TAKE);
     c.view->flags &= uint16_t(~EDITOR_LABEL_COLUMN_ACTIVE);
     c.view->flags ^= EDITOR_SHOW_LABELS;
     layOut(c);
@@ -38,7 +38,7 @@ bool labelEntry(EditorCall& c, EntryStart start) {
     if (text[0]) {
         if (!s.add_date_label(o, date, text)) {
             s.beep();
-            s.message_box(TITLE_MESSAGE, TEXT_NO_MEMORY_LABEL, "", "", "", "", "", BUTTON_OK, 3);
+            s.message_box(TITLE_MESSAGE, TEXT_NO_MEMORY_LABEL, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
             return true;
         }
     } else {

@@ -5,6 +5,7 @@
 
 #include "editor/grid_layout.h"
 #include "module/config_record.h"
+#include "module/dialog_kit.h"
 #include "module/host_block.h"
 #include "module/view_codecs.h"
 
@@ -51,7 +52,7 @@ inline ObjectRecord* cursorObject(const EditorCall& c) {
     return c.view->cursorElement ? c.view->cursorElement->object : nullptr;
 }
 inline bool labelColumnActive(const EditorCall& c) { return (c.view->flags & EDITOR_LABEL_COLUMN_ACTIVE) != 0; }
-inline bool keyWaiting(const HostBlock* hb) { return hb->keyQueueHead != hb->keyQueueTail; }
+inline bool keyWaiting(const HostBlock* hb) { return dialogKeyWaiting(hb); }
 inline void markDirty(EditorCall& c, uint16_t marks) {
     c.view->flags |= marks;
     if (marks & DIRTY_ENTRY) c.entryParts = 0;

@@ -51,7 +51,6 @@ void buildEditorMenu(const HostBlock* hb) {
     head.next = nullptr;
 }
 
-MenuHead* editorMenu(void) { return &head; }
 
 void setTodayItemState(EditorCall& c) {
     const HostServices& s = *c.s;

@@ -5,7 +5,6 @@
 
 // Builds the menu record once; the head's place follows the character width.
 void buildEditorMenu(const HostBlock* hb);
-MenuHead* editorMenu(void);
 // The window's input loop starts: the menu is installed and the items set active.
 void installEditorMenu(EditorCall& c);
 // The loop ends: the menu is removed and the items set inactive.

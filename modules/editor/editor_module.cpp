@@ -12,7 +12,7 @@ const CommandHandlerEntry HANDLERS[] = {
     {CMD_EXTEND_FIVE_DAYS, editorCommand}, {CMD_REPAINT_EDITOR, editorCommand}, {CMD_GOTO_TODAY, editorCommand},
     {CMD_SPLIT_PRICE, editorCommand},      {CMD_DATE_LABELS, editorCommand},
 };
-const ModuleDefinition EDITOR = {"editor", MODULE_KIND_ORDINARY, false, HANDLERS, 5, editorWindow, start};
+const ModuleDefinition EDITOR = {"editor", MODULE_KIND_ORDINARY, false, HANDLERS, handlerCountOf(HANDLERS), editorWindow, start};
 
 }  // namespace
 

@@ -33,19 +33,19 @@ void extendObject(EditorCall& c) {
     int32_t end = o->firstPos + int32_t(o->dayCount);
     if (end < o->endPos) {
         s.alert_sound();
-        s.message_box(TITLE_MESSAGE, TEXT_END_NOT_IN_MEMORY, TEXT_NOT_ALLOWED, "", "", "", "", BUTTON_OK, 1);
+        s.message_box(TITLE_MESSAGE, TEXT_END_NOT_IN_MEMORY, TEXT_NOT_ALLOWED, "", "", "", "", BUTTON_OK, BOX_MESSAGE);
         return;
     }
     if (int32_t(c.hb->calendarLength) - end < EXTEND_DAYS || o->dayCount > UINT16_MAX - EXTEND_DAYS) {
         s.alert_sound();
-        s.message_box(TITLE_MESSAGE, TEXT_END_OF_TIME_BASE, TEXT_NOT_ALLOWED, "", "", "", "", BUTTON_OK, 1);
+        s.message_box(TITLE_MESSAGE, TEXT_END_OF_TIME_BASE, TEXT_NOT_ALLOWED, "", "", "", "", BUTTON_OK, BOX_MESSAGE);
         return;
     }
     uint32_t count = uint32_t(o->dayCount) + EXTEND_DAYS;
     Price* prices = static_cast<Price*>(s.alloc_far(count * uint32_t(sizeof(Price)), 1));
     if (!prices) {
         s.beep();
-        s.message_box(TITLE_MESSAGE, TEXT_NO_MEMORY_EXTEND, "", "", "", "", "", BUTTON_OK, 3);
+        s.message_box(TITLE_MESSAGE, TEXT_NO_MEMORY_EXTEND, "", "", "", "", "", BUTTON_OK, BOX_FAILURE_CHOICE);
         return;
     }
     if (o->prices) {

@@ -8,16 +8,15 @@
 
 namespace {
 
-constexpr int COLOR_GRID_BACK = 15;
-constexpr int COLOR_TEXT = 0;
-constexpr int COLOR_DATES = 6;
-constexpr int COLOR_NOT_LOADED = 7;
-constexpr int COLOR_LINES = 8;
-constexpr int COLOR_CURSOR_BACK = 1;
-constexpr int COLOR_CURSOR_TEXT = 15;
-constexpr int COLOR_TOOLBOX = 7;
-constexpr int ALIGN_CENTRE = 0;
-constexpr int ALIGN_LEFT = 1;
+// The grid's colours, by their roles.
+constexpr int COLOR_GRID_BACK = COLOR_WHITE;
+constexpr int COLOR_TEXT = COLOR_BLACK;
+constexpr int COLOR_DATES = COLOR_BROWN;
+constexpr int COLOR_NOT_LOADED = COLOR_LIGHT_GRAY;
+constexpr int COLOR_LINES = COLOR_DARK_GRAY;
+constexpr int COLOR_CURSOR_BACK = COLOR_BLUE;
+constexpr int COLOR_CURSOR_TEXT = COLOR_WHITE;
+constexpr int COLOR_TOOLBOX = COLOR_LIGHT_GRAY;
 constexpr int CHOICE_BUTTON_GAP = 4;
 constexpr size_t LABEL_CELL_CHARS = 11;
 

@@ -21,23 +21,23 @@ void handleKey(EditorCall& c, int key) {
     const HostServices& s = *c.s;
     if (key >= FIRST_TYPED_KEY && key <= LAST_TYPED_KEY) {
         // The key stays waiting and becomes the first character of the new text.
-        if (!startEntry(c, START_TYPED) && keyWaiting(c.hb)) s.get_key(0);
+        if (!startEntry(c, START_TYPED) && keyWaiting(c.hb)) s.get_key(KEY_TAKE);
         return;
     }
     switch (tableKey(c, key)) {
     case KEY_NOT_MINE: s.host_key(); return;  // menu short-cuts and the menu bar
     case KEY_ENTRY:
-        s.get_key(0);
+        s.get_key(KEY_TAKE);
         startEntry(c, START_F2);
         return;
     case KEY_CLEAR:
-        s.get_key(0);
+        s.get_key(KEY_TAKE);
         if (labelColumnActive(c))
             deleteLabel(c);
         else
             clearCell(c);
         return;
-    case KEY_DONE: s.get_key(0); return;
+    case KEY_DONE: s.get_key(KEY_TAKE); return;
     }
 }
 
@@ -46,7 +46,7 @@ void runEmptyLoop(EditorCall& c) {
     const HostServices& s = *c.s;
     HostBlock* hb = c.hb;
     while (!hb->leaveLoop && hb->commandCode == 0 && c.leave == LEAVE_STAY) {
-        int key = s.get_key(1);
+        int key = s.get_key(KEY_PEEK);
         if (hb->commandCode) break;
         if (key == 0) {
             if (hb->leaveLoop) break;
@@ -105,7 +105,7 @@ void runInputLoop(EditorCall& c) {
                 c.leave = classifyCommand(hb->commandCode);
                 break;
             }
-            int key = s.get_key(1);
+            int key = s.get_key(KEY_PEEK);
             if (hb->commandCode) {
                 c.leave = classifyCommand(hb->commandCode);
                 break;

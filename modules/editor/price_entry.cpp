@@ -15,7 +15,7 @@ constexpr int ENTRY_TEXT_SIZE = VALUE_FIELD_CHARS + 1;
 constexpr char ARROW = 26;
 
 void removeWaitingKey(EditorCall& c) {
-    if (keyWaiting(c.hb)) c.s->get_key(0);
+    if (keyWaiting(c.hb)) c.s->get_key(KEY_TAKE);
 }
 
 // The abnormal-price question; false when the user refused the price.
@@ -32,7 +32,7 @@ bool acceptAbnormal(EditorCall& c, const ObjectRecord* o, Price previous, Price 
     std::snprintf(line2, sizeof line2, "%s %c %s (%s%%)", before, ARROW, after, percent);
     s.beep();
     removeWaitingKey(c);
-    return s.message_box(TITLE_WARNING, line1, line2, TEXT_ACCEPT, "", "", BUTTON_NO, BUTTON_YES, 1) != 2;
+    return s.message_box(TITLE_WARNING, line1, line2, TEXT_ACCEPT, "", "", BUTTON_NO, BUTTON_YES, BOX_MESSAGE) != 2;
 }
 
 void limitWarning(EditorCall& c, const ObjectRecord* o, const char* lead, Price limit) {
@@ -42,7 +42,7 @@ void limitWarning(EditorCall& c, const ObjectRecord* o, const char* lead, Price 
     std::snprintf(line, sizeof line, "%s%s", lead, number);
     s.beep();
     removeWaitingKey(c);
-    s.message_box(TITLE_WARNING, line, "", "", "", "", "", BUTTON_OK, 1);
+    s.message_box(TITLE_WARNING, line, "", "", "", "", "", BUTTON_OK, BOX_MESSAGE);
 }
 
 // The warnings of a new real price at index i; false when it is to be refused.
@@ -65,8 +65,8 @@ void finishChange(EditorCall& c, ObjectRecord* o, Price old, int32_t i, ColumnFo
 }  // namespace
 
 bool takeKeyIf(EditorCall& c, int key) {
-    if (!keyWaiting(c.hb) || c.s->get_key(1) != key) return false;
-    c.s->get_key(0);
+    if (!keyWaiting(c.hb) || c.s->get_key(KEY_PEEK) != key) return false;
+    c.s->get_key(KEY_TAKE);
     return true;
 }
 

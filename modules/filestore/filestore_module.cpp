@@ -12,7 +12,7 @@ const CommandHandlerEntry HANDLERS[] = {
 };
 
 const ModuleDefinition FILESTORE_MODULE = {
-    "filestore", MODULE_KIND_ORDINARY, false, HANDLERS, int(sizeof HANDLERS / sizeof HANDLERS[0]), nullptr, nullptr,
+    "filestore", MODULE_KIND_ORDINARY, false, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr,
 };
 
 }  // namespace

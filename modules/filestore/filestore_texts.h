@@ -1,5 +1,6 @@
 // The texts of the object file store: titles, lines and buttons of its boxes, in one place.
 #pragma once
+#include "module/service_args.h"
 
 constexpr char TITLE_MESSAGE[] = "Message";
 constexpr char TITLE_ERROR[] = "Error";
@@ -70,7 +71,3 @@ constexpr char DIALOG_SELECT_ALL[] = "Select &all";
 constexpr char DIALOG_USE_AS_DEFAULT[] = "&Use as default";
 constexpr char DIALOG_COMPLETE[] = "Comple&te";
 
-// Message box kinds.
-constexpr int BOX_MESSAGE = 1;
-constexpr int BOX_QUESTION = 2;
-constexpr int BOX_FAILURE_CHOICE = 3;

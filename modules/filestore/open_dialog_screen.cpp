@@ -6,6 +6,7 @@
 #include "filestore/filestore_texts.h"
 #include "filestore/open_dialog.h"
 #include "module/command_codes.h"
+#include "module/dialog_kit.h"
 #include "module/path_helpers.h"
 
 namespace {
@@ -20,15 +21,13 @@ constexpr int PERIOD_LINE = 11, INCLUDE_LINE = 17, BUTTON_LINE = 19;
 // The path field stands a little taller than a line: what lies below it starts this many
 // pixels lower.
 constexpr int FIELD_OVERHANG = 4;
-constexpr int COLOR_TEXT = 0, COLOR_BACKGROUND = 7;
-constexpr int CHOICE_RADIO = 13, CHOICE_CHECK = 14;
 constexpr int DATE_TEXT_SIZE = 40;
 
 const char* const KIND_ITEMS[] = {DIALOG_KIND_OBJECTS, DIALOG_KIND_SETS, DIALOG_KIND_PORTFOLIOS};
 const char* const CURRENT_DATE_ITEMS[] = {DIALOG_USE_CURRENT_DATE};
 const char* const INCLUDE_ITEMS[] = {DIALOG_INCLUDE_OBJECTS};
 
-enum DialogButton { BUTTON_OK_INDEX, BUTTON_CANCEL_INDEX, BUTTON_SELECT_ALL_INDEX, BUTTON_DEFAULT_INDEX, BUTTON_COMPLETE_INDEX, BUTTON_COUNT };
+enum ButtonIndex { BUTTON_OK_INDEX, BUTTON_CANCEL_INDEX, BUTTON_SELECT_ALL_INDEX, BUTTON_DEFAULT_INDEX, BUTTON_COMPLETE_INDEX, BUTTON_COUNT };
 struct ButtonPlace {
     const char* text;
     int column;
@@ -43,29 +42,25 @@ const ButtonPlace BUTTONS[BUTTON_COUNT] = {
     {DIALOG_COMPLETE, 44, 9, KEY_ALT_T},
 };
 
-// Bit 0 of the host block's mouse button state: the left button is held.
-constexpr int MOUSE_LEFT_BUTTON = 1;
-
-bool keyWaiting(const HostBlock* hb) { return hb->keyQueueHead != hb->keyQueueTail; }
-
+// The box with the buttons, which take no keys: the dialog reads the keys itself.
 struct Layout {
-    int x, y;   // top left of the box
-    int cw, lh; // character width, line height
+    DialogBox box;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
 Layout layoutOf(const HostBlock* hb) {
     Layout l{};
-    l.cw = hb->charWidth ? hb->charWidth : 8;
-    l.lh = hb->charHeight + hb->lineSpacing;
-    if (l.lh <= 0) l.lh = 16;
-    l.x = (int(hb->screenMaxX) + 1 - BOX_COLUMNS * l.cw) / 2;
-    l.y = (int(hb->screenMaxY) + 1 - BOX_LINES * l.lh) / 2;
-    if (l.x < 0) l.x = 0;
-    if (l.y < 0) l.y = 0;
+    l.box = placeDialogCells(hb, BOX_COLUMNS, BOX_LINES);
+    // The frame is drawn on the far edges of the cells, one pixel outside them.
+    l.box.x2++;
+    l.box.y2++;
+    for (int i = 0; i < BUTTON_COUNT; i++)
+        l.buttons[i] = dialogButton(l.box, BUTTONS[i].column, dialogLineY(l.box, BUTTON_LINE), BUTTONS[i].width,
+                                    BUTTONS[i].text, BUTTON_POINTER_ONLY | (i == BUTTON_OK_INDEX ? BUTTON_DEFAULT : 0));
     return l;
 }
-int colX(const Layout& l, int column) { return l.x + column * l.cw; }
-int lineY(const Layout& l, int line) { return l.y + line * l.lh; }
+int colX(const Layout& l, int column) { return dialogX(l.box, column); }
+int lineY(const Layout& l, int line) { return dialogLineY(l.box, line); }
 // The lines between the path field and the separator, below the field's overhang.
 int upperY(const Layout& l, int line) { return lineY(l, line) + FIELD_OVERHANG; }
 int fieldY(const Layout& l) { return lineY(l, 0) + 2; }
@@ -92,9 +87,9 @@ void drawPeriod(OpenDialog* d, const Layout& l) {
     char begin[DATE_TEXT_SIZE], end[DATE_TEXT_SIZE];
     s.format_date(hb->calendar[d->period.begin], &format, begin);
     s.format_date(hb->calendar[periodEnd(d->period)], &format, end);
-    s.set_fill_color(COLOR_BACKGROUND);
+    s.set_fill_color(COLOR_DIALOG_FACE);
     s.fill_rectangle(colX(l, 2), lineY(l, PERIOD_LINE + 1), colX(l, BOX_COLUMNS - 2), lineY(l, PERIOD_LINE + 5) - 1);
-    s.set_color(COLOR_TEXT);
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(colX(l, 2), lineY(l, PERIOD_LINE + 1), DIALOG_LENGTH);
     s.number_field(colX(l, 10), lineY(l, PERIOD_LINE + 1), colX(l, 16), lineY(l, PERIOD_LINE + 2) - 1, 4,
                    d->period.length, 0);
@@ -112,20 +107,16 @@ void drawPeriod(OpenDialog* d, const Layout& l) {
 void drawDirectoryLine(OpenDialog* d, const Layout& l) {
     const HostServices& s = d->hb->services;
     char shown[DIRECTORY_LIST_WIDTH + KIND_WIDTH + 8];
-    s.fit_text(d->directory, 3, DIRECTORY_LIST_WIDTH + KIND_WIDTH + 4, shown);
-    s.set_fill_color(COLOR_BACKGROUND);
+    s.fit_text(d->directory, FIT_PATH, DIRECTORY_LIST_WIDTH + KIND_WIDTH + 4, shown);
+    s.set_fill_color(COLOR_DIALOG_FACE);
     s.fill_rectangle(colX(l, DIRECTORY_LIST_COLUMN), upperY(l, 1), colX(l, BOX_COLUMNS - 1), upperY(l, 2) - 1);
-    s.set_color(COLOR_TEXT);
+    s.set_color(COLOR_DIALOG_INK);
     s.draw_text(colX(l, DIRECTORY_LIST_COLUMN), upperY(l, 1), shown);
 }
 
 void drawDialog(OpenDialog* d, const Layout& l) {
     const HostServices& s = d->hb->services;
-    s.hide_mouse(1);
-    s.set_fill_color(COLOR_BACKGROUND);
-    s.fill_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
-    s.set_color(COLOR_TEXT);
-    s.draw_rectangle(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh);
+    s.hide_mouse(POINTER_HIDE);
     s.draw_text(colX(l, 1), fieldY(l) + 2, DIALOG_OPEN_TITLE);
     s.text_field(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, d->pathText);
     s.draw_text(colX(l, FILE_LIST_COLUMN), upperY(l, 2), DIALOG_FILES);
@@ -133,15 +124,14 @@ void drawDialog(OpenDialog* d, const Layout& l) {
     drawDirectoryLine(d, l);
     drawLists(d);
     s.draw_choice_group(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), CHOICE_RADIO, d->kind, KIND_WIDTH, 3, KIND_ITEMS);
-    s.draw_line(l.x, lineY(l, PERIOD_LINE) - l.lh / 2, l.x + BOX_COLUMNS * l.cw, lineY(l, PERIOD_LINE) - l.lh / 2);
+    int separatorY = lineY(l, PERIOD_LINE) - l.box.lineHeight / 2;
+    s.draw_line(l.box.x1, separatorY, l.box.x2, separatorY);
     s.draw_group_box(colX(l, 1), lineY(l, PERIOD_LINE), BOX_COLUMNS - 2, 6, DIALOG_PERIOD);
     drawPeriod(d, l);
     s.draw_choice_group(colX(l, 1), lineY(l, INCLUDE_LINE), CHOICE_CHECK, d->includeSetObjects ? 1 : 0, 24, 1,
                         INCLUDE_ITEMS);
-    for (int i = 0; i < BUTTON_COUNT; i++)
-        s.draw_button(colX(l, BUTTONS[i].column), lineY(l, BUTTON_LINE), BUTTONS[i].width, 0, BUTTONS[i].text,
-                      i == BUTTON_OK_INDEX);
-    s.hide_mouse(0);
+    drawDialogButtons(d->hb, l.buttons, BUTTON_COUNT);
+    s.hide_mouse(POINTER_SHOW);
 }
 
 void redrawAfterListChange(OpenDialog* d, const Layout& l) {
@@ -204,7 +194,7 @@ DialogStep pointerPress(OpenDialog* d, const Layout& l) {
     if (r) {
         d->focus = FOCUS_FILES;
         drawLists(d);
-        if (r == 2) {
+        if (r == LIST_DOUBLE_CLICKED) {
             *listEntry(&d->files, d->files.cursor) = 1;
             return STEP_LOAD;
         }
@@ -214,32 +204,30 @@ DialogStep pointerPress(OpenDialog* d, const Layout& l) {
     if (r) {
         d->focus = FOCUS_DIRECTORIES;
         drawLists(d);
-        if (r == 2) {
+        if (r == LIST_DOUBLE_CLICKED) {
             DialogStep step = openDialogEnterDirectory(d);
             if (step == STEP_GO_ON) redrawAfterListChange(d, l);
             return step;
         }
         return STEP_GO_ON;
     }
-    for (int i = 0; i < BUTTON_COUNT; i++)
-        if (s.button_hit(colX(l, BUTTONS[i].column), lineY(l, BUTTON_LINE), BUTTONS[i].width, 0, BUTTONS[i].text,
-                         i == BUTTON_OK_INDEX, 0, 0, 0))
-            return pressButton(d, i, l);
+    int button = dialogButtonHit(hb, l.buttons, BUTTON_COUNT);
+    if (button >= 0) return pressButton(d, button, l);
     int kind = d->kind;
-    if (s.choice_group_event(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), 1, &kind, CHOICE_RADIO, KIND_WIDTH, 3,
+    if (s.choice_group_event(colX(l, KIND_COLUMN), upperY(l, LIST_FIRST_LINE), CHOICE_EVENT_POINTER, &kind, CHOICE_RADIO, KIND_WIDTH, 3,
                              KIND_ITEMS)) {
         chooseKind(d, FileKind(kind), l);
         return STEP_GO_ON;
     }
     int current = d->period.useCurrentDate ? 1 : 0;
-    if (s.choice_group_event(colX(l, 28), lineY(l, PERIOD_LINE + 1), 1, &current, CHOICE_CHECK, 18, 1,
+    if (s.choice_group_event(colX(l, 28), lineY(l, PERIOD_LINE + 1), CHOICE_EVENT_POINTER, &current, CHOICE_CHECK, 18, 1,
                              CURRENT_DATE_ITEMS)) {
         openDialogSetUseCurrentDate(d, (current & 1) != 0);
         drawPeriod(d, l);
         return STEP_GO_ON;
     }
     int include = d->includeSetObjects ? 1 : 0;
-    if (s.choice_group_event(colX(l, 1), lineY(l, INCLUDE_LINE), 1, &include, CHOICE_CHECK, 24, 1, INCLUDE_ITEMS)) {
+    if (s.choice_group_event(colX(l, 1), lineY(l, INCLUDE_LINE), CHOICE_EVENT_POINTER, &include, CHOICE_CHECK, 24, 1, INCLUDE_ITEMS)) {
         d->includeSetObjects = (include & 1) != 0;
         return STEP_GO_ON;
     }
@@ -264,8 +252,9 @@ DialogStep pointerPress(OpenDialog* d, const Layout& l) {
 DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
     const HostServices& s = hb->services;
     Layout l = layoutOf(hb);
-    s.save_restore_area(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh, 1);
+    // The start may tell of an invalid directory before the box is drawn.
     openDialogStart(hb, d);
+    showDialog(hb, &l.box, FRAME_PLAIN, "", false);
     placeLists(d, l);
     drawDialog(d, l);
     s.set_field_area(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH);
@@ -274,34 +263,33 @@ DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
     while (step == STEP_GO_ON) {
         // While the field shows the kind's pattern, the first character typed replaces it;
         // a name being typed is kept when the edit is taken up again.
-        if (d->focus == FOCUS_PATH) {
+        bool edited = d->focus == FOCUS_PATH;
+        if (edited) {
             int keep = s.strcmp(d->pathText, d->pattern) != 0 ? 1 : 0;
             s.edit_line(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, PATH_MAX_LENGTH, keep, 0, d->pathText);
-            // A press that ended the edit is still held: it is this loop's to handle, before
-            // the next wait would drop it.
-            if (!keyWaiting(hb) && !hb->leaveLoop && (hb->mouseButtonState & MOUSE_LEFT_BUTTON)) {
-                step = pointerPress(d, l);
-                continue;
-            }
         }
-        int key = s.get_key(1);
-        if (key == 0) {
-            // A menu command or the end of the input ends the dialog as Cancel does.
-            if (hb->leaveLoop) step = STEP_CANCEL;
-            else step = pointerPress(d, l);
+        // A menu command or the end of the input ends the dialog as Cancel does.
+        DialogInput input = nextDialogInput(hb, edited);
+        if (input == INPUT_ENDED) {
+            step = STEP_CANCEL;
             continue;
         }
+        if (input == INPUT_POINTER) {
+            step = pointerPress(d, l);
+            continue;
+        }
+        int key = peekDialogKey(hb);
         if (d->focus != FOCUS_PATH) {
             ListControl* list = d->focus == FOCUS_FILES ? &d->files : &d->directories;
             int r = s.list_event(list);
-            if (r == 2 && d->focus == FOCUS_DIRECTORIES) step = pressButton(d, BUTTON_OK_INDEX, l);
+            if (r == LIST_DOUBLE_CLICKED && d->focus == FOCUS_DIRECTORIES) step = pressButton(d, BUTTON_OK_INDEX, l);
             if (r) continue;
         }
-        s.get_key(0);
+        takeDialogKey(hb);
         if (!dialogKey(d, uint16_t(key), l, &step)) s.beep();
     }
     s.set_field_area(0, 0, 0);
     s.normal_pointer();
-    s.save_restore_area(l.x, l.y, l.x + BOX_COLUMNS * l.cw, l.y + BOX_LINES * l.lh, 0);
+    closeDialog(hb, l.box);
     return step;
 }

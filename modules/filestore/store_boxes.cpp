@@ -5,7 +5,6 @@
 #include "filestore/filestore_texts.h"
 
 namespace {
-constexpr int FIT_PATH = 3;
 const char* orEmpty(const char* s) { return s ? s : ""; }
 }  // namespace
 

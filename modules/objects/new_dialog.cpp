@@ -3,7 +3,6 @@
 #include "module/command_codes.h"
 #include "module/module_frame.h"
 #include "module/dialog_kit.h"
-#include "module/key_codes.h"
 #include "objects/new_records.h"
 #include "objects/period_dialog.h"
 #include "objects/record_paths.h"
@@ -14,25 +13,29 @@ constexpr int WIDTH = 25, HEIGHT = 10;
 constexpr int LABEL_COLUMN = 2, NAME_COLUMN = 8, NAME_WIDTH = 10, NAME_ROW = 0;
 constexpr int KIND_COLUMN = 3, KIND_ROW = 1, KIND_ITEM_WIDTH = 12;
 constexpr int BUTTON_ROW = 5;
-constexpr int OK_COLUMN = 2, OK_WIDTH = 8, CANCEL_COLUMN = 13, CANCEL_WIDTH = 9;
-constexpr const char* TEXT_OK = "Ok";
-constexpr const char* TEXT_CANCEL = "&Cancel";
 const char* const KIND_TEXTS[3] = {"&Object", "&Set", "&Portfolio"};
 
 enum Focus { FOCUS_NAME, FOCUS_KIND, FOCUS_COUNT };
+enum { B_OK, B_CANCEL, BUTTON_COUNT };
 
 struct NewView {
     HostBlock* hb;
     DialogBox box;
     char name[RECORD_PATH_SIZE];
     int kind;
-    int focus;
+    FocusRing focus;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
 int nameX(const NewView& v) { return dialogX(v.box, NAME_COLUMN); }
 int nameY(const NewView& v) { return dialogY(v.box, NAME_ROW); }
 int kindY(const NewView& v) { return dialogY(v.box, KIND_ROW, 1); }
-int buttonY(const NewView& v) { return dialogY(v.box, BUTTON_ROW); }
+
+void placeButtons(NewView& v) {
+    int y = dialogY(v.box, BUTTON_ROW);
+    v.buttons[B_OK] = dialogButton(v.box, 2, y, 8, "Ok", BUTTON_DEFAULT | BUTTON_ENTER);
+    v.buttons[B_CANCEL] = dialogButton(v.box, 13, y, 9, "&Cancel", BUTTON_ESC);
+}
 
 void drawKind(NewView& v) {
     v.hb->services.draw_choice_group(dialogX(v.box, KIND_COLUMN), kindY(v), CHOICE_RADIO, v.kind, KIND_ITEM_WIDTH, 3,
@@ -44,8 +47,7 @@ void drawAll(NewView& v) {
     dialogText(v.hb, v.box, LABEL_COLUMN, nameY(v), "Name:");
     s.text_field(nameX(v), nameY(v), NAME_WIDTH, v.name);
     drawKind(v);
-    s.draw_button(dialogX(v.box, OK_COLUMN), buttonY(v), OK_WIDTH, 0, TEXT_OK, 1);
-    s.draw_button(dialogX(v.box, CANCEL_COLUMN), buttonY(v), CANCEL_WIDTH, 0, TEXT_CANCEL, 0);
+    drawDialogButtons(v.hb, v.buttons, BUTTON_COUNT);
 }
 
 enum Step { STEP_STAY, STEP_CANCEL, STEP_DONE };
@@ -108,13 +110,14 @@ Step create(NewView& v) {
 
 void runNewDialog(HostBlock* hb) {
     const HostServices& s = hb->services;
-    NewView v{hb, openDialog(hb, WIDTH, HEIGHT, "New"), {}, NEW_OBJECT, FOCUS_NAME};
+    NewView v{hb, openDialog(hb, WIDTH, HEIGHT, "New"), {}, NEW_OBJECT, {FOCUS_NAME, FOCUS_COUNT}, {}};
+    placeButtons(v);
     hb->commandCode = CMD_NONE;
     drawAll(v);
     const DialogBox& b = v.box;
     bool edited = false;
     for (;;) {
-        if (v.focus == FOCUS_NAME) {
+        if (v.focus.focus == FOCUS_NAME) {
             s.edit_line(nameX(v), nameY(v), NAME_WIDTH, RECORD_NAME_SIZE - 1, 1, 0, v.name);
             edited = true;
         }
@@ -122,32 +125,32 @@ void runNewDialog(HostBlock* hb) {
         edited = false;
         if (input == INPUT_ENDED) break;
         if (pressIn(hb, input, fieldRectOf(hb, nameX(v), nameY(v), NAME_WIDTH))) {
-            v.focus = FOCUS_NAME;
+            v.focus.focus = FOCUS_NAME;
             continue;
         }
-        if (s.choice_group_event(dialogX(b, KIND_COLUMN), kindY(v), 0, &v.kind, CHOICE_RADIO, KIND_ITEM_WIDTH, 3,
-                                 KIND_TEXTS))
+        if (s.choice_group_event(dialogX(b, KIND_COLUMN), kindY(v), CHOICE_EVENT_ALL, &v.kind, CHOICE_RADIO,
+                                 KIND_ITEM_WIDTH, 3, KIND_TEXTS))
             drawKind(v);
-        if (s.button_hit(dialogX(b, OK_COLUMN), buttonY(v), OK_WIDTH, 0, TEXT_OK, 1, KEY_ENTER, 0, 0)) {
+        int button = dialogButtonHit(hb, v.buttons, BUTTON_COUNT);
+        if (button == B_OK) {
             Step step = create(v);
             if (step == STEP_DONE) return;
             if (step == STEP_CANCEL) break;
             continue;
         }
-        if (s.button_hit(dialogX(b, CANCEL_COLUMN), buttonY(v), CANCEL_WIDTH, 0, TEXT_CANCEL, 0, KEY_ESC, altKey('C'), 0))
-            break;
+        if (button == B_CANCEL) break;
         int key = takeDialogKey(hb);
         if (!key) continue;
         int chosen = key == altKey('O') ? NEW_OBJECT : key == altKey('S') ? NEW_SET : key == altKey('P') ? NEW_PORTFOLIO : -1;
         if (chosen >= 0) {
             v.kind = chosen;
             drawKind(v);
-        } else if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
-            v.focus = (v.focus + 1) % FOCUS_COUNT;
-        } else if (v.focus == FOCUS_KIND && (key == KEY_UP || key == KEY_DOWN)) {
+        } else if (moveFocusByKey(&v.focus, key)) {
+            // the name field's edit or the kind group is next
+        } else if (v.focus.focus == FOCUS_KIND && (key == KEY_UP || key == KEY_DOWN)) {
             v.kind = (v.kind + (key == KEY_DOWN ? 1 : 2)) % 3;
             drawKind(v);
-        } else if (isAltLetterKey(key)) {
+        } else if (refusesKey(REFUSE_ALT_LETTERS, key)) {
             s.beep();
         }
     }

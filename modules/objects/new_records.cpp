@@ -1,6 +1,7 @@
 #include "objects/new_records.h"
 
 #include "module/path_helpers.h"
+#include "module/service_args.h"
 #include "objects/objects_messages.h"
 #include "objects/record_paths.h"
 
@@ -103,5 +104,5 @@ void reportNewResult(HostBlock* hb, NewKind kind, NewResult result) {
         break;
     }
     s.beep();
-    s.message_box(title, line1, line2, "", "", "", "", BUTTON_OK_SOLE, 1);
+    s.message_box(title, line1, line2, "", "", "", "", BUTTON_OK_SOLE, BOX_MESSAGE);
 }

@@ -8,5 +8,5 @@ static const CommandHandlerEntry HANDLERS[] = {
     {CMD_OBJECT_PROPERTIES, onObjectProperties},
     {CMD_SETS, onSets},
 };
-static const ModuleDefinition OBJECTS = {"objects", MODULE_KIND_ORDINARY, true, HANDLERS, 3, nullptr, nullptr};
+static const ModuleDefinition OBJECTS = {"objects", MODULE_KIND_ORDINARY, true, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr};
 TQ_MODULE_MAIN(OBJECTS)

@@ -1,6 +1,5 @@
 #include "objects/period_dialog.h"
 
-#include "module/key_codes.h"
 #include "module/dialog_kit.h"
 
 namespace {
@@ -10,17 +9,20 @@ constexpr int LABEL_COLUMN = 2, FIELD_COLUMN = 13, LENGTH_DIGITS = 5;
 constexpr int BAR_COLUMN = 2, BAR_END_COLUMN = 33;
 constexpr int ROW_LENGTH = 0, ROW_BEGIN = 1, ROW_BAR = 2, ROW_END = 3, ROW_BUTTONS = 4;
 constexpr int DATE_WIDTH = 21;
-constexpr int CONTINUE_COLUMN = 2, CONTINUE_WIDTH = 12, DEFAULT_COLUMN = 17, DEFAULT_WIDTH = 16;
-constexpr const char* TEXT_CONTINUE = "&Continue";
-constexpr const char* TEXT_USE_AS_DEFAULT = "&Use as default";
+enum { B_CONTINUE, B_DEFAULT, BUTTON_COUNT };
 
 struct PeriodView {
     HostBlock* hb;
     DialogBox box;
     NewPeriod period;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
-int buttonsY(const DialogBox& b) { return dialogY(b, ROW_BUTTONS, 1); }
+void placeButtons(PeriodView& v) {
+    int y = dialogY(v.box, ROW_BUTTONS, 1);
+    v.buttons[B_CONTINUE] = dialogButton(v.box, 2, y, 12, "&Continue", BUTTON_DEFAULT | BUTTON_ENTER | BUTTON_ESC);
+    v.buttons[B_DEFAULT] = dialogButton(v.box, 17, y, 16, "&Use as default", 0);
+}
 
 FieldRect lengthRect(const PeriodView& v) {
     return fieldRectOf(v.hb, dialogX(v.box, FIELD_COLUMN), dialogY(v.box, ROW_LENGTH), LENGTH_DIGITS + 1);
@@ -49,7 +51,6 @@ void drawLength(PeriodView& v) {
 }
 
 void drawAll(PeriodView& v) {
-    const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
     dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, ROW_LENGTH), "Length:");
     dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, ROW_BEGIN), "Begindate:");
@@ -57,8 +58,7 @@ void drawAll(PeriodView& v) {
     drawLength(v);
     drawDates(v);
     drawBar(v);
-    s.draw_button(dialogX(b, CONTINUE_COLUMN), buttonsY(b), CONTINUE_WIDTH, 0, TEXT_CONTINUE, 1);
-    s.draw_button(dialogX(b, DEFAULT_COLUMN), buttonsY(b), DEFAULT_WIDTH, 0, TEXT_USE_AS_DEFAULT, 0);
+    drawDialogButtons(v.hb, v.buttons, BUTTON_COUNT);
 }
 
 // Moves the begin date, keeping the period inside the calendar.
@@ -86,7 +86,8 @@ NewPeriod runPeriodDialog(HostBlock* hb) {
     const PackedDate* today = s.calendar_position(s.today());
     CalendarPos todayPos = today ? CalendarPos(today - hb->calendar) : 0;
     PeriodView v{hb, openDialog(hb, WIDTH, HEIGHT, "Period"),
-                 proposedPeriod(todayPos, configNewObjectLength(hb->config), hb->calendarLength)};
+                 proposedPeriod(todayPos, configNewObjectLength(hb->config), hb->calendarLength), {}};
+    placeButtons(v);
     drawAll(v);
     const DialogBox& b = v.box;
     bool edited = false;
@@ -104,11 +105,9 @@ NewPeriod runPeriodDialog(HostBlock* hb) {
                                    hb->calendarLength, 1, &position, 0, nullptr))
                 moveBegin(v, position);
         }
-        if (s.button_hit(dialogX(b, CONTINUE_COLUMN), buttonsY(b), CONTINUE_WIDTH, 0, TEXT_CONTINUE, 1, KEY_ENTER,
-                         altKey('C'), KEY_ESC))
-            break;
-        if (s.button_hit(dialogX(b, DEFAULT_COLUMN), buttonsY(b), DEFAULT_WIDTH, 0, TEXT_USE_AS_DEFAULT, 0, altKey('U'),
-                         0, 0)) {
+        int button = dialogButtonHit(hb, v.buttons, BUTTON_COUNT);
+        if (button == B_CONTINUE) break;
+        if (button == B_DEFAULT) {
             setConfigNewObjectLength(hb->config, v.period.length);
             hb->configChanged = 1;
             continue;
@@ -130,7 +129,7 @@ NewPeriod runPeriodDialog(HostBlock* hb) {
         case KEY_PAGE_UP: moveBegin(v, long(v.period.firstPos) - 23); break;
         case KEY_PAGE_DOWN: moveBegin(v, long(v.period.firstPos) + 23); break;
         default:
-            if (isAltLetterKey(key)) s.beep();
+            if (refusesKey(REFUSE_ALT_LETTERS, key)) s.beep();
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "module/service_args.h"
 #include "objects/object_precision.h"
 #include "objects/objects_messages.h"
 
@@ -11,7 +12,6 @@ constexpr int PLACE_YES_OF_DISCARD = 2;  // "-&Yes" "+&No"
 constexpr int PLACE_YES_OF_MODIFY = 3;   // "|&No" " &Yes"
 constexpr int PLACE_ALL_OF_DELETE = 2;   // "-&Cancel" " delete &All" "+&Yes"
 constexpr int PLACE_YES_OF_DELETE = 3;
-constexpr int BOX_MESSAGE = 1, BOX_QUESTION = 2;
 }  // namespace
 
 ApplyOutcome changeSignificantDecimals(HostBlock* hb, ObjectRecord* object, int significant) {

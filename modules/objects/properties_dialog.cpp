@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "module/dialog_kit.h"
-#include "module/key_codes.h"
 #include "objects/object_fields.h"
 #include "objects/objects_messages.h"
 #include "objects/properties_actions.h"
@@ -19,10 +18,6 @@ constexpr int SIGN_LABEL_COLUMN = 25, SIGN_COLUMN = 31, PLACE_COLUMN = 38, PLACE
 constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 43, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
 constexpr int TEXT_COLUMN = 15, TEXT_WIDTH = 36;
 constexpr int MAX_DECIMALS_SHOWN = 9;
-constexpr const char* TEXT_OK = "&Ok";
-constexpr const char* TEXT_CANCEL = "&Cancel";
-constexpr const char* TEXT_DEFAULT = "&Use as default";
-constexpr const char* TEXT_DELETE = "&Delete...";
 const char* const PLACE_TEXTS[2] = {"Prefix", "Suffix"};
 
 enum Focus {
@@ -30,13 +25,16 @@ enum Focus {
     FOCUS_ABOVE, FOCUS_BELOW, FOCUS_DESCRIPTION, FOCUS_MARKET, FOCUS_COUNTRY, FOCUS_SOURCE, FOCUS_COUNT
 };
 
-struct Button {
+// The buttons' columns, widths, texts and keys besides their Alt letters.
+struct ButtonPlace {
     int column, width;
     const char* text;
-    int key;
+    uint8_t flags;
 };
-const Button BUTTONS[4] = {
-    {2, 8, TEXT_OK, 0}, {12, 9, TEXT_CANCEL, KEY_ESC}, {23, 16, TEXT_DEFAULT, 0}, {41, 10, TEXT_DELETE, 0}};
+const ButtonPlace BUTTONS[4] = {{2, 8, "&Ok", BUTTON_DEFAULT | BUTTON_ENTER},
+                                {12, 9, "&Cancel", BUTTON_ESC},
+                                {23, 16, "&Use as default", 0},
+                                {41, 10, "&Delete...", 0}};
 
 // Where the rows of the dialog are: the lists at the top, the currency group beside the
 // object list, the decimals and warnings groups, the four texts and the buttons.
@@ -55,7 +53,7 @@ Layout layoutOf(const DialogBox& b) {
     l.buttonY = l.textY[3] + b.rowHeight + 6;
     return l;
 }
-enum { B_OK, B_CANCEL, B_DEFAULT, B_DELETE };
+enum { B_OK, B_CANCEL, B_DEFAULT, B_DELETE, BUTTON_COUNT };
 
 struct PropertiesView {
     HostBlock* hb;
@@ -70,6 +68,7 @@ struct PropertiesView {
     int significant, shown, difference, place;
     int focus;
     bool changed;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
 void limitText(PropertiesView& v, Price raw, char* out) {
@@ -98,7 +97,7 @@ bool takeLimit(PropertiesView& v, char* text, Price* raw) {
     Price p = s.parse_price(text, v.object->info.precisionBits, &error);
     if (error) {
         s.beep();
-        s.message_box(TITLE_ERROR, MSG_BAD_PRICE, "", "", "", "", "", BUTTON_OK_SOLE, 1);
+        s.message_box(TITLE_ERROR, MSG_BAD_PRICE, "", "", "", "", "", BUTTON_OK_SOLE, BOX_MESSAGE);
         limitText(v, *raw, text);
         return false;
     }
@@ -197,16 +196,8 @@ void drawAll(PropertiesView& v) {
     dialogText(hb, b, LABEL_COLUMN, l.textY[1], "Market:");
     dialogText(hb, b, LABEL_COLUMN, l.textY[2], "Country:");
     dialogText(hb, b, LABEL_COLUMN, l.textY[3], "Source:");
-    for (int i = 0; i < 4; i++)
-        s.draw_button(dialogX(b, BUTTONS[i].column), l.buttonY, BUTTONS[i].width, 0, BUTTONS[i].text, i == 0);
+    drawDialogButtons(hb, v.buttons, BUTTON_COUNT);
     drawValues(v);
-}
-
-bool buttonChosen(PropertiesView& v, int i) {
-    const Button& button = BUTTONS[i];
-    return v.hb->services.button_hit(dialogX(v.box, button.column), v.at.buttonY, button.width, 0,
-                                     button.text, i == 0, altKey(button.text[1]), button.key,
-                                     i == B_OK ? KEY_ENTER : 0) != 0;
 }
 
 // Makes the object list again after a deletion; false when no object is left or memory is short.
@@ -270,6 +261,9 @@ bool runPropertiesDialog(HostBlock* hb) {
     v.hb = hb;
     v.box = openDialog(hb, WIDTH, HEIGHT, "");
     v.at = layoutOf(v.box);
+    for (int i = 0; i < BUTTON_COUNT; i++)
+        v.buttons[i] = dialogButton(v.box, BUTTONS[i].column, v.at.buttonY, BUTTONS[i].width, BUTTONS[i].text,
+                                    BUTTONS[i].flags);
     v.objects.x1 = int16_t(dialogX(v.box, LIST_COLUMN));
     v.objects.y1 = int16_t(v.at.listY);
     v.objects.x2 = int16_t(dialogX(v.box, LIST_COLUMN + LIST_WIDTH) - 1);
@@ -280,7 +274,7 @@ bool runPropertiesDialog(HostBlock* hb) {
     if (!buildObjectList(hb, &v.objects, first)) {
         closeDialog(hb, v.box);
         s.beep();
-        s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK_SOLE, 1);
+        s.message_box(TITLE_ERROR, MSG_NO_MEMORY, "", "", "", "", "", BUTTON_OK_SOLE, BOX_MESSAGE);
         return false;
     }
     loadObject(v, static_cast<ObjectRecord*>(recordOfLine(&v.objects, v.objects.cursor)));
@@ -302,28 +296,29 @@ bool runPropertiesDialog(HostBlock* hb) {
             switchTo(v, static_cast<ObjectRecord*>(recordOfLine(&v.objects, v.objects.cursor)));
             continue;
         }
-        if (s.radio_event(&v.types) == 2) {
+        if (s.radio_event(&v.types) == RADIO_CHANGED) {
             setFocus(v, FOCUS_TYPE);
             drawValues(v);
             continue;
         }
-        if (s.choice_group_event(dialogX(v.box, PLACE_COLUMN), v.at.signY, 0, &v.place, CHOICE_RADIO, PLACE_ITEM_WIDTH,
+        if (s.choice_group_event(dialogX(v.box, PLACE_COLUMN), v.at.signY, CHOICE_EVENT_ALL, &v.place, CHOICE_RADIO, PLACE_ITEM_WIDTH,
                                  2, PLACE_TEXTS)) {
             setFocus(v, FOCUS_PLACE);
             drawValues(v);
             continue;
         }
-        if (buttonChosen(v, B_OK)) {
+        int button = dialogButtonHit(hb, v.buttons, BUTTON_COUNT);
+        if (button == B_OK) {
             if (!collectFields(v)) continue;
             if (applyWorkingCopy(hb, v.object, v.fields, false) == APPLY_CHANGED) v.changed = true;
             break;
         }
-        if (buttonChosen(v, B_CANCEL)) break;
-        if (buttonChosen(v, B_DEFAULT)) {
+        if (button == B_CANCEL) break;
+        if (button == B_DEFAULT) {
             if (collectFields(v)) storeFieldsAsDefault(hb, v.fields);
             continue;
         }
-        if (buttonChosen(v, B_DELETE)) {
+        if (button == B_DELETE) {
             ObjectRecord* next = v.object->next;
             DeleteOutcome outcome = deleteObjectsAsked(hb, v.object);
             if (outcome == DELETE_NONE) continue;
@@ -341,10 +336,9 @@ bool runPropertiesDialog(HostBlock* hb) {
         }
         int key = takeDialogKey(hb);
         if (!key) continue;
-        if (key == KEY_TAB) {
-            setFocus(v, (v.focus + 1) % FOCUS_COUNT);
-        } else if (key == KEY_SHIFT_TAB) {
-            setFocus(v, (v.focus + FOCUS_COUNT - 1) % FOCUS_COUNT);
+        FocusRing ring{v.focus, FOCUS_COUNT};
+        if (moveFocusByKey(&ring, key)) {
+            setFocus(v, ring.focus);
         } else if (v.focus == FOCUS_OBJECT && (key == KEY_UP || key == KEY_DOWN)) {
             int line = int(v.objects.cursor) + (key == KEY_DOWN ? 1 : -1);
             if (line < 0 || line >= v.objects.count) {
@@ -359,7 +353,7 @@ bool runPropertiesDialog(HostBlock* hb) {
         } else if (v.focus == FOCUS_PLACE && (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT)) {
             v.place = 1 - v.place;
             drawValues(v);
-        } else if (isAltLetterKey(key)) {
+        } else if (refusesKey(REFUSE_ALT_LETTERS, key)) {
             s.beep();
         }
     }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "module/dialog_kit.h"
-#include "module/key_codes.h"
 #include "objects/objects_messages.h"
 #include "objects/record_lists.h"
 #include "objects/set_edits.h"
@@ -19,17 +18,16 @@ constexpr int BUTTON_COLUMN = 21, BUTTON_WIDTH = 13;
 constexpr int PLACE_DELETE_OF_VERIFY = 3;  // "-&Cancel" "+&Delete"
 
 enum ButtonIndex { B_INSERT, B_DELETE, B_QUICK, B_SETTINGS, B_OK, B_DELETE_SET, BUTTON_COUNT };
-struct Button {
-    const char* text;
-    char letter;
-};
-const Button BUTTONS[BUTTON_COUNT] = {{"&Insert", 'I'},      {"&Delete", 'D'}, {"&Quick set", 'Q'},
-                                      {"&Settings...", 'S'}, {"&Ok", 'O'},     {"De&lete set...", 'L'}};
+const char* const BUTTON_TEXTS[BUTTON_COUNT] = {"&Insert", "&Delete", "&Quick set", "&Settings...", "&Ok",
+                                                "De&lete set..."};
 
 // Ok and Delete set beside the set list, the element buttons beside the element list.
-int buttonY(const DialogBox& b, const HostBlock* hb, int i) {
+void placeButtons(const DialogBox& b, const HostBlock* hb, DialogButton out[BUTTON_COUNT]) {
     int step = buttonHeight(hb) + 2;
-    return i >= B_OK ? dialogY(b, 0) + (i - B_OK) * step : dialogY(b, ELEMENTS_LABEL_ROW) + i * step;
+    for (int i = 0; i < BUTTON_COUNT; i++) {
+        int y = i >= B_OK ? dialogY(b, 0) + (i - B_OK) * step : dialogY(b, ELEMENTS_LABEL_ROW) + i * step;
+        out[i] = dialogButton(b, BUTTON_COLUMN, y, BUTTON_WIDTH, BUTTON_TEXTS[i], i == B_OK ? BUTTON_DEFAULT | BUTTON_ESC : 0);
+    }
 }
 // Buttons that take the typed name as it is, not as an edit of the selected element.
 bool usesTypedName(int button) { return button == B_INSERT || button == B_DELETE || button == B_SETTINGS; }
@@ -48,6 +46,7 @@ struct SetView {
     char shownPath[RECORD_PATH_SIZE];
     int focus;
     bool changed;
+    DialogButton buttons[BUTTON_COUNT];
 };
 
 void placeList(ListControl* list, const DialogBox& b, int column, int width, int row, int rows) {
@@ -75,7 +74,7 @@ void drawFields(SetView& v) {
     const DialogBox& b = v.box;
     s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, NAME_ROW), NAME_WIDTH, v.name);
     char shown[PATH_WIDTH + 1];
-    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_ROW), PATH_WIDTH, s.fit_text(v.path, 3, PATH_WIDTH, shown));
+    s.text_field(dialogX(b, FIELD_COLUMN), dialogY(b, PATH_ROW), PATH_WIDTH, s.fit_text(v.path, FIT_PATH, PATH_WIDTH, shown));
 }
 
 void drawLists(SetView& v) {
@@ -90,14 +89,12 @@ void drawLists(SetView& v) {
 }
 
 void drawAll(SetView& v) {
-    const HostServices& s = v.hb->services;
     const DialogBox& b = v.box;
     dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, 0), "Set:");
     dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, NAME_ROW), "Name:");
     dialogText(v.hb, b, LABEL_COLUMN, dialogY(b, PATH_ROW), "Path:");
     dialogText(v.hb, b, ELEMENT_COLUMN, dialogY(b, ELEMENTS_LABEL_ROW), "Elements");
-    for (int i = 0; i < BUTTON_COUNT; i++)
-        s.draw_button(dialogX(b, BUTTON_COLUMN), buttonY(b, v.hb, i), BUTTON_WIDTH, 0, BUTTONS[i].text, i == B_OK);
+    drawDialogButtons(v.hb, v.buttons, BUTTON_COUNT);
     drawLists(v);
 }
 
@@ -250,17 +247,6 @@ int pressedField(SetView& v) {
     return -1;
 }
 
-// The button under the press, or -1.
-int pressedButton(SetView& v) {
-    HostBlock* hb = v.hb;
-    const DialogBox& b = v.box;
-    for (int i = 0; i < BUTTON_COUNT; i++) {
-        int x = dialogX(b, BUTTON_COLUMN), y = buttonY(b, hb, i);
-        if (hb->services.last_click_in(x, y, x + BUTTON_WIDTH * b.charWidth + 7, y + buttonHeight(hb) - 1)) return i;
-    }
-    return -1;
-}
-
 void chooseSet(SetView& v, ObjectSet* set) {
     if (!set || set == v.set) return;
     v.set = set;
@@ -287,6 +273,7 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
     v.set = startingSet(hb, hb->currentRecord);
     if (!v.set) return SET_DIALOG_CLOSED;
     v.box = openDialog(hb, WIDTH, HEIGHT, "");
+    placeButtons(v.box, hb, v.buttons);
     placeList(&v.sets, v.box, SET_COLUMN, SET_WIDTH, 0, SET_ROWS);
     placeList(&v.elements, v.box, ELEMENT_COLUMN, ELEMENT_WIDTH, ELEMENT_ROW, ELEMENT_ROWS);
     SetDialogEnd end = SET_DIALOG_CLOSED;
@@ -314,7 +301,7 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
             int field = pressedField(v);
             // A press elsewhere leaves the field: its edit is taken first, except for the
             // buttons that work with the typed name.
-            if (inField && field != v.focus && !usesTypedName(pressedButton(v)) && !takeFieldEdits(v)) break;
+            if (inField && field != v.focus && !usesTypedName(dialogButtonUnderPress(hb, v.buttons, BUTTON_COUNT)) && !takeFieldEdits(v)) break;
             if (field >= 0) {
                 setFocus(v, field);
                 continue;
@@ -330,11 +317,7 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
             chooseElementLine(v, v.elements.cursor);
             continue;
         }
-        int pressed = -1;
-        for (int i = 0; i < BUTTON_COUNT && pressed < 0; i++)
-            if (s.button_hit(dialogX(b, BUTTON_COLUMN), buttonY(b, hb, i), BUTTON_WIDTH, 0, BUTTONS[i].text, i == B_OK,
-                             altKey(BUTTONS[i].letter), i == B_OK ? KEY_ESC : 0, 0))
-                pressed = i;
+        int pressed = dialogButtonHit(hb, v.buttons, BUTTON_COUNT);
         int key = pressed < 0 ? peekDialogKey(hb) : 0;
         // Enter ends the edit of a field and takes it; elsewhere it is "&Ok".
         if (key == KEY_ENTER) {
@@ -360,9 +343,10 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
         }
         key = takeDialogKey(hb);
         if (!key) continue;
-        if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
+        FocusRing ring{v.focus, FOCUS_COUNT};
+        if (moveFocusByKey(&ring, key)) {
             if (inField && !takeFieldEdits(v)) break;
-            setFocus(v, (v.focus + (key == KEY_TAB ? 1 : FOCUS_COUNT - 1)) % FOCUS_COUNT);
+            setFocus(v, ring.focus);
         } else if ((key == KEY_UP || key == KEY_DOWN) && (v.focus == FOCUS_SETS || v.focus == FOCUS_ELEMENTS)) {
             ListControl* list = v.focus == FOCUS_SETS ? &v.sets : &v.elements;
             int line = int(list->cursor) + (key == KEY_DOWN ? 1 : -1);
@@ -374,7 +358,7 @@ SetDialogEnd runSetDialog(HostBlock* hb, bool* changed, ObjectSet** returnSet) {
             } else {
                 chooseElementLine(v, line);
             }
-        } else if (isAltLetterKey(key)) {
+        } else if (refusesKey(REFUSE_ALT_LETTERS, key)) {
             s.beep();
         }
     }

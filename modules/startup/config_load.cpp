@@ -1,11 +1,11 @@
 #include "startup/config_load.h"
 
+#include "module/service_args.h"
 #include "startup/startup_messages.h"
 
 namespace {
 
 constexpr int PATH_SHOWN = 30;  // the path in the not-found box is shortened to this many characters
-constexpr int FIT_PATH = 3;
 
 // Reads the whole file into `record` only when it is exactly a current configuration file.
 ConfigLoadResult readFile(HostBlock* hb, int handle, ConfigRecord* record) {
@@ -23,7 +23,7 @@ ConfigLoadResult readFile(HostBlock* hb, int handle, ConfigRecord* record) {
 // The box that offers to save the defaults; saves them when the user asks.
 void offerSaveDefaults(HostBlock* hb, const char* line1, const char* line2, const char* line3) {
     const HostServices& s = hb->services;
-    int chosen = s.message_box(TITLE_MESSAGE, line1, line2, line3, "", "", BUTTON_SAVE_DEFAULTS, BUTTON_OK, 1);
+    int chosen = s.message_box(TITLE_MESSAGE, line1, line2, line3, "", "", BUTTON_SAVE_DEFAULTS, BUTTON_OK, BOX_MESSAGE);
     // The host's save service reports its own failures.
     if (chosen == SAVE_DEFAULTS_PLACE) s.save_configuration();
 }

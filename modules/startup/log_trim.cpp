@@ -1,5 +1,7 @@
 #include "startup/log_trim.h"
 
+#include "module/dialog_kit.h"
+#include "module/path_helpers.h"
 #include "startup/startup_messages.h"
 
 namespace {
@@ -7,40 +9,21 @@ namespace {
 constexpr int32_t RECORDS_PER_CHUNK = 64;
 constexpr int BOX_MARGIN_CHARS = 3;
 constexpr int BOX_LINES = 3;
-constexpr int COLOR_BLACK = 0;
-constexpr int COLOR_LIGHT_GRAY = 7;
-constexpr int ALIGN_CENTRE = 0;
-constexpr int ALIGN_LEFT = 1;
-
-struct Box {
-    int x1, y1, x2, y2;
-};
 
 // The centred "please wait" box, with the screen under it saved.
-Box showTrimBox(HostBlock* hb) {
-    const HostServices& s = hb->services;
-    int width = (int(s.strlen(MSG_TRIMMING_LOG)) + 2 * BOX_MARGIN_CHARS) * hb->charWidth;
-    int lineHeight = hb->charHeight + hb->lineSpacing;
-    int height = BOX_LINES * lineHeight;
-    int screenWidth = hb->screenMaxX + 1, screenHeight = hb->screenMaxY + 1;
-    Box b{(screenWidth - width) / 2, (screenHeight - height) / 2, 0, 0};
-    b.x2 = b.x1 + width - 1;
-    b.y2 = b.y1 + height - 1;
-    s.save_restore_area(b.x1, b.y1, b.x2, b.y2, 1);
-    s.set_fill_color(COLOR_LIGHT_GRAY);
-    s.fill_rectangle(b.x1, b.y1, b.x2, b.y2);
-    s.set_color(COLOR_BLACK);
-    s.draw_rectangle(b.x1, b.y1, b.x2, b.y2);
-    s.set_text_align(ALIGN_CENTRE);
-    s.draw_text((b.x1 + b.x2) / 2, b.y1 + lineHeight, MSG_TRIMMING_LOG);
-    s.set_text_align(ALIGN_LEFT);
-    s.progress_begin();
+DialogBox showTrimBox(HostBlock* hb) {
+    CharMetrics m = charMetricsOf(hb);
+    DialogBox b = placeDialog(hb, (int(hb->services.strlen(MSG_TRIMMING_LOG)) + 2 * BOX_MARGIN_CHARS) * m.charWidth,
+                              BOX_LINES * m.lineHeight);
+    showDialog(hb, &b, FRAME_PLAIN, "", false);
+    drawCentredText(hb, (b.x1 + b.x2) / 2, dialogLineY(b, 1), MSG_TRIMMING_LOG);
+    hb->services.progress_begin();
     return b;
 }
 
-void closeTrimBox(HostBlock* hb, const Box& b) {
+void closeTrimBox(HostBlock* hb, const DialogBox& b) {
     hb->services.progress_end();
-    hb->services.save_restore_area(b.x1, b.y1, b.x2, b.y2, 0);
+    closeDialog(hb, b);
 }
 
 // Copies `records` records from the current position of `in` to `out`; false unless every
@@ -104,7 +87,7 @@ LogTrimResult trimCaptureLog(HostBlock* hb) {
         int32_t keep = configLogKeepLines(hb->config);
         result = LOG_TRIM_NOT_NEEDED;
         if (count > keep) {
-            Box box = showTrimBox(hb);
+            DialogBox box = showTrimBox(hb);
             char tempPath[DOS_MAXPATH];
             bool written = writeTrimmedCopy(hb, log, count, keep, tempPath);
             s.close(log);
@@ -112,7 +95,7 @@ LogTrimResult trimCaptureLog(HostBlock* hb) {
             result = written ? replaceLog(hb, tempPath, logPath) : LOG_TRIM_FAILED;
             closeTrimBox(hb, box);
             if (result == LOG_TRIM_FAILED)
-                s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, logPath, MSG_LOG_UNCHANGED, "", "", "", BUTTON_OK, 1);
+                s.message_box(TITLE_ERROR, MSG_TRIM_FAILED, logPath, MSG_LOG_UNCHANGED, "", "", "", BUTTON_OK, BOX_MESSAGE);
         }
         if (log >= 0) s.close(log);
     }

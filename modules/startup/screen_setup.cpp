@@ -1,6 +1,7 @@
 #include "startup/screen_setup.h"
 
 #include "objfile/byte_order.h"
+#include "module/service_args.h"
 #include "startup/startup_messages.h"
 
 StartupBuffers startupBuffers;
@@ -8,7 +9,6 @@ StartupBuffers startupBuffers;
 namespace {
 
 constexpr int FAR_ZEROED = 1;
-constexpr int COLOR_BLACK = 0;
 constexpr uint8_t DOS_GET_BUSY_FLAG = 0x34;
 constexpr uint8_t ARENA_MARK = 'M';
 
@@ -82,17 +82,17 @@ void takeOverInterrupts(HostBlock* hb) {
 void drawMenuBarLine(HostBlock* hb) {
     const HostServices& s = hb->services;
     int y = hb->menuBarHeight > 0 ? hb->menuBarHeight - 1 : 0;
-    s.hide_mouse(1);
+    s.hide_mouse(POINTER_HIDE);
     s.set_color(COLOR_BLACK);
     s.draw_line(0, y, hb->screenMaxX, y);
-    s.hide_mouse(0);
+    s.hide_mouse(POINTER_SHOW);
 }
 
 bool allocateOverlayBuffer(HostBlock* hb) {
     const HostServices& s = hb->services;
     uint8_t* buffer = static_cast<uint8_t*>(s.alloc_far(OVERLAY_BUFFER_SIZE, FAR_ZEROED));
     if (!buffer) {
-        s.message_box(TITLE_ERROR, MSG_NO_OVERLAY_MEMORY, MSG_CLEANUP_MEMORY, "", "", "", "", BUTTON_OK, 1);
+        s.message_box(TITLE_ERROR, MSG_NO_OVERLAY_MEMORY, MSG_CLEANUP_MEMORY, "", "", "", "", BUTTON_OK, BOX_MESSAGE);
         hb->fatalFlag = 1;
         return false;
     }

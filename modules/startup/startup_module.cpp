@@ -19,7 +19,7 @@ const CommandHandlerEntry HANDLERS[] = {
 };
 
 const ModuleDefinition STARTUP_MODULE = {
-    "startup", MODULE_KIND_STARTUP, false, HANDLERS, int(sizeof HANDLERS / sizeof HANDLERS[0]), nullptr, nullptr,
+    "startup", MODULE_KIND_STARTUP, false, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr,
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "startup/startup_sequence.h"
 
+#include "module/service_args.h"
 #include "module/command_codes.h"
 #include "startup/config_defaults.h"
 #include "startup/config_load.h"
@@ -29,11 +30,11 @@ void runStartupSequence(HostBlock* hb) {
 
     bool pointerHidden = false;
     if (configTrimLogAtStart(hb->config)) {
-        s.hide_mouse(1);
+        s.hide_mouse(POINTER_HIDE);
         pointerHidden = true;
     }
     trimCaptureLog(hb);
 
     hb->commandCode = CMD_RESTORE_DESKTOP;
-    if (pointerHidden) s.hide_mouse(0);
+    if (pointerHidden) s.hide_mouse(POINTER_SHOW);
 }

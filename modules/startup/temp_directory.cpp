@@ -1,5 +1,6 @@
 #include "startup/temp_directory.h"
 
+#include "module/service_args.h"
 #include "startup/startup_messages.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool checkTempDirectory(HostBlock* hb) {
     restore(s, current);
 
     if (!usable) {
-        s.message_box(TITLE_ERROR, MSG_INVALID_TEMP_DIRECTORY, temp, MSG_USING_PROGRAM_DIRECTORY, "", "", "", BUTTON_OK, 1);
+        s.message_box(TITLE_ERROR, MSG_INVALID_TEMP_DIRECTORY, temp, MSG_USING_PROGRAM_DIRECTORY, "", "", "", BUTTON_OK, BOX_MESSAGE);
         setConfigTempDirectory(c, hb->programDirectory);
     }
     return usable;

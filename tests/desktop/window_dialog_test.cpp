@@ -89,9 +89,14 @@ TEST_F(WindowDialogTest, TeletextAndLogViewerNeedNoName) {
     EXPECT_EQ(count(WINDOW_LOG), 1);
 }
 
-// Scripted input for the dialog's loop: keys from a queue; buttons answer their keys.
+// Scripted input for the dialog's loop: keys from a queue, shown waiting in the host block's
+// key queue as the host does; buttons answer their keys.
 std::deque<int> scriptKeys;
 HostBlock* scriptBlock = nullptr;
+
+void showKeyWaiting() {
+    scriptBlock->keyQueueTail = uint8_t(scriptBlock->keyQueueHead + (scriptKeys.empty() ? 0 : 1));
+}
 
 int scriptGetKey(int peek) {
     if (scriptKeys.empty()) {
@@ -100,6 +105,7 @@ int scriptGetKey(int peek) {
     }
     int key = scriptKeys.front();
     if (!peek) scriptKeys.pop_front();
+    showKeyWaiting();
     return key;
 }
 
@@ -108,6 +114,7 @@ int scriptButtonHit(int, int, int, int, const char*, int, int k1, int k2, int k3
     int key = scriptKeys.front();
     if (key != k1 && key != k2 && key != k3) return 0;
     scriptKeys.pop_front();
+    showKeyWaiting();
     return 1;
 }
 
@@ -122,6 +129,7 @@ protected:
     }
     void run(std::deque<int> keys) {
         scriptKeys = keys;
+        showKeyWaiting();
         hb->leaveLoop = 0;
         hb->commandCode = CMD_WINDOW_OPEN;
         windowOpenCommand(hb);

@@ -33,10 +33,10 @@ void windowRoutine(HostBlock* hb) { calls.push_back(1000 + hb->subEvent); }
 void initialise(HostBlock*) { initialised++; }
 
 const CommandHandlerEntry PLAIN[] = {{CMD_ABOUT, onAbout}, {CMD_HELP, chainToArrange}, {CMD_ARRANGE_ICONS, arrangeAndRepaint}};
-const ModuleDefinition ORDINARY = {"test", MODULE_KIND_ORDINARY, false, PLAIN, 3, windowRoutine, initialise};
-const ModuleDefinition CHAINING = {"test", MODULE_KIND_ORDINARY, true, PLAIN, 3, windowRoutine, initialise};
-const ModuleDefinition STARTUP = {"startup", MODULE_KIND_STARTUP, false, PLAIN, 3, nullptr, initialise};
-const ModuleDefinition DESKTOP = {"desktop", MODULE_KIND_DESKTOP, false, PLAIN, 3, nullptr, nullptr};
+const ModuleDefinition ORDINARY = {"test", MODULE_KIND_ORDINARY, false, PLAIN, handlerCountOf(PLAIN), windowRoutine, initialise};
+const ModuleDefinition CHAINING = {"test", MODULE_KIND_ORDINARY, true, PLAIN, handlerCountOf(PLAIN), windowRoutine, initialise};
+const ModuleDefinition STARTUP = {"startup", MODULE_KIND_STARTUP, false, PLAIN, handlerCountOf(PLAIN), nullptr, initialise};
+const ModuleDefinition DESKTOP = {"desktop", MODULE_KIND_DESKTOP, false, PLAIN, handlerCountOf(PLAIN), nullptr, nullptr};
 
 class ModuleFrameTest : public ::testing::Test {
 protected:

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"ABC", 20, true, true, {KEY_INS, KEY_HOME, 'X'}, "XBC", 1}));
 
 TEST(LineEditKeys, KeysThatEndTheEditAreNotTaken) {
-    for (uint16_t k : {KEY_ENTER, KEY_ESC, KEY_TAB, KEY_UP, KEY_DOWN, KEY_PGDN, KEY_F10}) {
+    for (uint16_t k : {KEY_ENTER, KEY_ESC, KEY_TAB, KEY_UP, KEY_DOWN, KEY_PAGE_DOWN, keyF(10)}) {
         LineEdit e = lineEditStart("A", 5, true, true);
         EXPECT_EQ(lineEditKey(&e, k), EDIT_ENDS) << k;
         EXPECT_EQ(e.text, "A");

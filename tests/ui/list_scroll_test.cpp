@@ -132,7 +132,7 @@ TEST_F(ListTest, KeysMoveTheCursorOfAnActiveListAndScrollIt) {
     start("");
     make(true);
     s->list_draw(&list, 1);
-    for (uint16_t k : {KEY_DOWN, KEY_PGDN, KEY_PGDN}) {
+    for (uint16_t k : {KEY_DOWN, KEY_PAGE_DOWN, KEY_PAGE_DOWN}) {
         pushKey(k);
         EXPECT_EQ(s->list_event(&list), 1);
     }

@@ -70,14 +70,14 @@ void initialise(HostBlock*) { initialisations++; }
 
 [[maybe_unused]] const CommandHandlerEntry STARTUP_HANDLERS[] = {{CMD_NONE, startup}};
 #if defined(PROBE_STARTUP)
-const ModuleDefinition PROBE = {PROBE_NAME, MODULE_KIND_STARTUP, false, STARTUP_HANDLERS, 1, nullptr, initialise};
+const ModuleDefinition PROBE = {PROBE_NAME, MODULE_KIND_STARTUP, false, STARTUP_HANDLERS, handlerCountOf(STARTUP_HANDLERS), nullptr, initialise};
 #else
 #if defined(PROBE_DESKTOP)
 constexpr ModuleKind KIND = MODULE_KIND_DESKTOP;
 #else
 constexpr ModuleKind KIND = MODULE_KIND_ORDINARY;
 #endif
-const ModuleDefinition PROBE = {PROBE_NAME, KIND, true, HANDLERS, int(sizeof HANDLERS / sizeof HANDLERS[0]), window, initialise};
+const ModuleDefinition PROBE = {PROBE_NAME, KIND, true, HANDLERS, handlerCountOf(HANDLERS), window, initialise};
 #endif
 
 }  // namespace

@@ -76,10 +76,10 @@ void item(MenuItem* it, const char* text, const char* shortcut, uint8_t command,
 
 #if defined(DIALOG_STARTUP)
 const CommandHandlerEntry HANDLERS[] = {{CMD_NONE, startup}};
-const ModuleDefinition MODULE = {"startup", MODULE_KIND_STARTUP, false, HANDLERS, 1, nullptr, nullptr};
+const ModuleDefinition MODULE = {"startup", MODULE_KIND_STARTUP, false, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr};
 #else
 const CommandHandlerEntry HANDLERS[] = {{CMD_ABOUT, about}, {CMD_EXIT, nothing}, {CMD_SAVE_DESKTOP, nothing}};
-const ModuleDefinition MODULE = {"about", MODULE_KIND_ORDINARY, false, HANDLERS, 3, nullptr, nullptr};
+const ModuleDefinition MODULE = {"about", MODULE_KIND_ORDINARY, false, HANDLERS, handlerCountOf(HANDLERS), nullptr, nullptr};
 #endif
 
 }  // namespace
