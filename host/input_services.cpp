@@ -4,6 +4,8 @@
 
 #include "host/host_state.h"
 #include "host/seams.h"
+#include "module/command_codes.h"
+#include "module/key_codes.h"
 
 namespace {
 
@@ -11,29 +13,42 @@ uint16_t keys[256];  // indexed by the block's queue indices, which wrap at 256
 bool ended = false;
 MenuHead* currentWindowMenu = nullptr;
 
-// Waits for input until a key is queued; false when something else ends the wait (a menu
-// command, which is left in the block with the leave-loop flag, or the end of the input).
-bool waitForKey(HostBlock* hb) {
-    while (!keyWaiting()) {
-        if (ended) return false;
-        const HostInput& in = hostInput();
-        HostEvent ev = in.wait(in.context, hb);
-        switch (ev.kind) {
-        case HOST_EVENT_KEY: pushKey(ev.key); break;
-        case HOST_EVENT_COMMAND:
-            hb->commandCode = ev.command;
-            hb->leaveLoop = 1;
-            return false;
-        case HOST_EVENT_END:
-            ended = true;
-            hb->leaveLoop = 1;
-            return false;
-        case HOST_EVENT_POINTER: return false;
-        case HOST_EVENT_NONE: break;
-        }
+enum InputPass { PASS_KEY, PASS_STOPPED, PASS_NOTHING };
+
+// Takes one input: a key joins the queue; a menu command is left in the block with the
+// leave-loop flag, as is the end of the input.
+InputPass inputPass(HostBlock* hb) {
+    if (ended) return PASS_STOPPED;
+    const HostInput& in = hostInput();
+    HostEvent ev = in.wait(in.context, hb);
+    switch (ev.kind) {
+    case HOST_EVENT_KEY: pushKey(ev.key); return PASS_KEY;
+    case HOST_EVENT_COMMAND:
+        hb->commandCode = ev.command;
+        hb->leaveLoop = 1;
+        return PASS_STOPPED;
+    case HOST_EVENT_END:
+        ended = true;
+        hb->leaveLoop = 1;
+        return PASS_STOPPED;
+    case HOST_EVENT_POINTER: return PASS_STOPPED;
+    case HOST_EVENT_NONE: break;
     }
+    return PASS_NOTHING;
+}
+
+// Waits for input until a key is queued; false when something else ends the wait.
+bool waitForKey(HostBlock* hb) {
+    while (!keyWaiting())
+        if (inputPass(hb) == PASS_STOPPED) return false;
     return true;
 }
+
+struct WindowShortcut {
+    uint16_t key;
+    uint8_t command;
+};
+constexpr WindowShortcut WINDOW_SHORTCUTS[] = {{KEY_CTRL_INS, CMD_COPY}, {KEY_SHIFT_DEL, CMD_CUT}};
 
 
 template <typename F>
@@ -89,13 +104,32 @@ int hostGetKey(int peek) {
     return key;
 }
 
+int hostPollKey(void) {
+    HostBlock* hb = hostBlock();
+    if (!keyWaiting()) {
+        InputPass pass = inputPass(hb);
+        if (pass == PASS_NOTHING) return -1;
+        if (pass == PASS_STOPPED) return 0;
+    }
+    return keys[hb->keyQueueHead];
+}
+
+uint8_t windowShortcutCommand(uint16_t key) {
+    const WindowRecord* w = activeWindow(hostBlock());
+    if (!w || (w->kind != WINDOW_LOG && w->kind != WINDOW_TELETEXT)) return 0;
+    for (const WindowShortcut& s : WINDOW_SHORTCUTS)
+        if (s.key == key) return s.command;
+    return 0;
+}
+
 uint8_t shortcutCommand(uint16_t key) {
     if (key == 0) return 0;
     uint8_t command = 0;
     forEachMenuItem([&](MenuItem* item) {
-        if (!command && item->key == key && item->state == MENU_ITEM_SELECTABLE && item->command) command = item->command;
+        bool choosable = !(item->state & (MENU_ITEM_UNAVAILABLE | MENU_ITEM_SEPARATOR));  // checked items too
+        if (!command && item->key == key && choosable && item->command) command = item->command;
     });
-    return command;
+    return command ? command : windowShortcutCommand(key);
 }
 
 // Takes the waiting key; a menu short-cut leaves its command code in the block.

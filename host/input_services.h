@@ -14,10 +14,17 @@ bool inputHasEnded(void);
 void resetInputState(void);
 
 int hostGetKey(int peek);
+// One pass of input: the waiting key (peeked), else the next input is taken; 0 as for
+// get_key when a press, a command or the end of the input stopped the pass, -1 when it
+// brought nothing (a timer tick, a settle step of a script).
+int hostPollKey(void);
 void hostHostKey(void);
 // The command code of a short-cut key in the window menu or the main menu (selectable items
-// only), or 0.
+// only), else of the host's own short-cuts for the active window, or 0.
 uint8_t shortcutCommand(uint16_t key);
+// The host's own short-cuts: Ctrl+Ins copies (7) and Shift+Del cuts (8) in the windows that
+// handle them (log and teletext viewers); 0 for any other key or window.
+uint8_t windowShortcutCommand(uint16_t key);
 void hostSetWindowMenu(MenuHead* menu);
 MenuHead* windowMenu(void);
 void hostSetMenuItem(int command, int state, const char* text);

@@ -107,6 +107,7 @@ void fillHostServices(HostServices* s) {
     s->last_click_in = hostLastClickIn;
     s->point_in_rect = hostPointInRect;
     s->get_key = hostGetKey;
+    s->poll_key = hostPollKey;
     s->host_key = hostHostKey;
 
     s->new_window = hostNewWindow;

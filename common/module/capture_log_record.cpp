@@ -98,6 +98,10 @@ bool decodeCaptureLogRecord(const uint8_t in[CAPTURE_LOG_RECORD_SIZE], CaptureLo
     return ok;
 }
 
+bool decodeCaptureLogCode(const uint8_t in[CAPTURE_LOG_RECORD_SIZE], uint8_t* code) {
+    return decodeCode(in + CAPTURE_LOG_CODE_OFFSET, code);
+}
+
 bool setCaptureLogArguments(CaptureLogRecord* record, const char* const* tokens, int count) {
     char joined[sizeof record->args];
     size_t used = 0;

@@ -97,6 +97,8 @@ bool encodeCaptureLogRecord(const CaptureLogRecord& record, uint8_t out[CAPTURE_
 // 65535; otherwise the fields that could be read are filled and the others are 0.
 bool decodeCaptureLogRecord(const uint8_t in[CAPTURE_LOG_RECORD_SIZE], CaptureLogRecord* record);
 
+// The message code alone: false when bytes 1 and 2 hold no digits after leading blanks.
+bool decodeCaptureLogCode(const uint8_t in[CAPTURE_LOG_RECORD_SIZE], uint8_t* code);
 // Sets the argument tokens. Returns false, leaving the arguments empty, when a token is
 // empty, contains a blank or a byte that is not text, or the tokens do not fit.
 bool setCaptureLogArguments(CaptureLogRecord* record, const char* const* tokens, int count);

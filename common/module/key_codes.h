@@ -22,6 +22,10 @@ constexpr int KEY_CTRL_LEFT = 256 + 115;
 constexpr int KEY_CTRL_RIGHT = 256 + 116;
 constexpr int KEY_CTRL_END = 256 + 117;
 constexpr int KEY_CTRL_HOME = 256 + 119;
+constexpr int KEY_CTRL_INS = 256 + 146;
+// Shift+Del reads as Del on the PC keyboard; the host gives it a code of its own, after the
+// keyboard's codes, so that it can stand for Cut.
+constexpr int KEY_SHIFT_DEL = 256 + 180;
 
 // F1 to F10 are 315 to 324; F11 and F12 come after the shifted ones.
 constexpr int KEY_F1 = 256 + 59;
@@ -60,3 +64,4 @@ static_assert(keyF(10) == 324 && keyF(11) == 389 && keyF(12) == 390);
 static_assert(keyShiftF(12) == 392 && keyCtrlF(12) == 394 && keyCtrlF(10) == 359 && keyAltF(4) == 363);
 static_assert(altDigitKey(1) == 376 && altDigitKey(0) == 385);
 static_assert(KEY_PAGE_UP == 329 && KEY_PAGE_DOWN == 337 && KEY_DEL == 339);
+static_assert(KEY_CTRL_HOME == 375 && KEY_CTRL_END == 373 && KEY_CTRL_INS == 402);

@@ -6,6 +6,8 @@
 constexpr uint8_t MENU_ITEM_SELECTABLE = 0;
 constexpr uint8_t MENU_ITEM_UNAVAILABLE = 1;
 constexpr uint8_t MENU_ITEM_SEPARATOR = 4;
+// State bit shown as a check mark in front of the text (with 0 selectable, with 1 unavailable).
+constexpr uint8_t MENU_ITEM_CHECKED = 2;
 
 constexpr int MENU_ITEM_TEXT_SIZE = 26;      // up to 25 characters
 constexpr int MENU_SHORTCUT_TEXT_SIZE = 12;

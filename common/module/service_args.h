@@ -80,5 +80,10 @@ constexpr int LIST_DOUBLE_CLICKED = 2;
 constexpr int KEY_TAKE = 0;
 constexpr int KEY_PEEK = 1;
 
+// draw_scroll_bar and scroll_bar_event flags.
+constexpr int SCROLL_BAR_HORIZONTAL = 0;
+constexpr int SCROLL_BAR_VERTICAL = 1;
+constexpr int SCROLL_BAR_INACTIVE = 2;  // greyed, without the thumb
+
 // Bits of the host block's mouse button state.
 constexpr int MOUSE_LEFT_BUTTON = 1;

@@ -207,4 +207,8 @@ struct HostServices {
     void (*teletext_channel)(const char* channelEntry);
     int (*teletext_request)(int subpage, int page);
     int (*teletext_fetch)(char* buffer, int flag);
+
+    // One pass of input for a window's own loop: as get_key(1), but -1 when the pass brought
+    // nothing, so that the loop can look at its work between inputs.
+    int (*poll_key)(void);
 };

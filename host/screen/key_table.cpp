@@ -9,6 +9,7 @@
 #include "host/screen/cp437.h"
 
 #define X(s) uint16_t(256 + (s))  // an extended key code: 256 plus the scan code
+constexpr uint16_t SHIFT_DEL = uint16_t(KEY_SHIFT_DEL);  // the host's own code (Cut)
 
 const KeyEntry KEY_TABLE[] = {
     // name        SDL key          keypad twin     scan  plain      shift      ctrl       alt
@@ -83,7 +84,7 @@ const KeyEntry KEY_TABLE[] = {
     {"Down",      SDLK_DOWN,       SDLK_KP_2,      0x50, X(0x50),   X(0x50),   X(0x91),   X(0xA0)},
     {"PgDn",      SDLK_PAGEDOWN,   SDLK_KP_3,      0x51, X(0x51),   X(0x51),   X(0x76),   X(0xA1)},
     {"Ins",       SDLK_INSERT,     SDLK_KP_0,      0x52, X(0x52),   X(0x52),   X(0x92),   X(0xA2)},
-    {"Del",       SDLK_DELETE,     SDLK_KP_PERIOD, 0x53, X(0x53),   X(0x53),   X(0x93),   X(0xA3)},
+    {"Del",       SDLK_DELETE,     SDLK_KP_PERIOD, 0x53, X(0x53),   SHIFT_DEL, X(0x93),   X(0xA3)},
     {"F11",       SDLK_F11,        0,              0x57, X(0x85),   X(0x87),   X(0x89),   X(0x8B)},
     {"F12",       SDLK_F12,        0,              0x58, X(0x86),   X(0x88),   X(0x8A),   X(0x8C)},
 };

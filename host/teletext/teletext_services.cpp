@@ -66,11 +66,15 @@ void hostTeletextChannel(const char* channelEntry) {
     if (hb && receiverChannelHeader(&card, header)) showHeader(hb, header);
 }
 
+// A card takes every request, as a receiver does: one for a page that cannot come (no
+// channel tuned, a number outside 100 to 899) is simply never answered, so that a module
+// that repeats a request until it is taken cannot hang on it.
 int hostTeletextRequest(int subpage, int page) {
     HostBlock* hb = hostBlock();
-    if (!receiverRequest(&card, page, subpage)) return 0;
+    if (!teletextSourcePresent()) return 0;
     if (hb) hb->teletextNewPage = 0;
     card.newPage = false;
+    if (!receiverRequest(&card, page, subpage)) card.waiting = false;
     takeArrival(hb);
     return 1;
 }

@@ -13,7 +13,8 @@ void teletextAttach(HostBlock* hb);
 // that the source has. 1 when loaded.
 int hostLoadDriver(const char* fileName);
 void hostTeletextChannel(const char* channelEntry);
-// subpage (0 for whichever is sent), page number 100 to 899 -> 1 when accepted.
+// subpage (0 for whichever is sent), page number 100 to 899 -> 1 when accepted: always
+// with a source (a page that cannot come never arrives), never without one.
 int hostTeletextRequest(int subpage, int page);
 // Copies the received page (24 rows of 40 characters) into the buffer -> 1 when a new page
 // was copied, 0 when none has arrived since the last fetch.

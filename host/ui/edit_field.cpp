@@ -14,7 +14,6 @@
 #include "host/ui/ui_look.h"
 #include "host/ui/ui_state.h"
 
-
 LineEdit lineEditStart(const char* text, int maxLength, bool keep, bool insert) {
     LineEdit e{};
     e.maxLength = maxLength < 0 ? 0 : maxLength;
@@ -55,6 +54,7 @@ LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
         e->changed = true;
         return EDIT_GO_ON;
     case KEY_DEL:
+    case KEY_SHIFT_DEL:
         if (wasReplacing) {  // the whole text is selected: Del removes it
             e->text.clear();
             e->cursor = 0;

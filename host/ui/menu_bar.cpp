@@ -496,7 +496,12 @@ void uiHostKey(void) {
     if (!keyWaiting()) return;
     uint16_t key = uint16_t(hostGetKey(0));
     uint8_t command = 0;
-    if (menuKey(hb, key, &command) == MENU_KEY_COMMAND) {
+    MenuKeyResult r = menuKey(hb, key, &command);
+    if (r == MENU_KEY_NOT_MINE) {
+        command = windowShortcutCommand(key);
+        if (command) r = MENU_KEY_COMMAND;
+    }
+    if (r == MENU_KEY_COMMAND) {
         hb->commandCode = command;
         noteChosenCommand(command);
     }

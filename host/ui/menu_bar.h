@@ -6,10 +6,6 @@
 
 #include "module/host_block.h"
 
-// Item state bit shown as a check mark in front of the text (with 0 selectable, with 1
-// unavailable); the other states are those of the menu record.
-constexpr uint8_t MENU_ITEM_CHECKED = 2;
-
 constexpr int MENU_HEADS_MAX = 16;
 
 // The menu selection option of the configuration.

@@ -50,8 +50,9 @@ void arrow(Screen* s, ScreenRect b, bool vertical, bool forward) {
     lookRaised(s, b);
     int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
     s->color = LOOK_INK;
+    // The tip (i = 0) points the way the arrow moves: up or left for the back arrow.
     for (int i = 0; i <= 3; i++) {
-        int d = forward ? i - 1 : 2 - i;
+        int d = forward ? 2 - i : i - 1;
         if (vertical)
             screen_draw_line(s, cx - i, cy + d - 1, cx + i, cy + d - 1);
         else

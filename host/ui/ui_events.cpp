@@ -189,6 +189,25 @@ HostEvent uiWait(void*, HostBlock* hb) {
     }
 }
 
+int uiPollKey(void) {
+    UiState& u = ui();
+    if (u.replayClick) {
+        u.replayClick = false;
+        if (!keyWaiting() && u.click.pending) return 0;
+    }
+    if (u.clickCarried && u.click.pending) {
+        if (keyWaiting()) return hostPollKey();
+        u.clickCarried = false;
+        return 0;
+    }
+    u.clickCarried = false;
+    u.click.pending = false;
+    u.moduleWaits++;
+    int key = hostPollKey();
+    u.moduleWaits--;
+    return key;
+}
+
 int uiGetKey(int peek) {
     UiState& u = ui();
     if (u.replayClick) {

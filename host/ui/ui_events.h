@@ -33,3 +33,5 @@ HostEvent uiWait(void* context, HostBlock* hb);
 // the end of the input, or a menu command) ended the wait, or at once for a press that ended
 // a control (uiCarryClick).
 int uiGetKey(int peek);
+// poll_key: as get_key(1) for one pass of input; -1 when the pass brought nothing.
+int uiPollKey(void);

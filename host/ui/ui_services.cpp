@@ -16,6 +16,7 @@
 void uiFillServices(HostServices* s) {
     fillDrawingServices(s);
     s->get_key = uiGetKey;
+    s->poll_key = uiPollKey;
     s->host_key = uiHostKey;
     s->host_click = uiHostClick;
     s->track_button = uiTrackButton;

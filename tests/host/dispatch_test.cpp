@@ -4,6 +4,7 @@
 
 #include "host_fixture.h"
 #include "module/command_codes.h"
+#include "module/key_codes.h"
 #include "trace.h"
 
 namespace {
@@ -197,6 +198,49 @@ TEST_F(Dispatch, ShortcutKeyOfTheMainMenu) {
     s->set_menu_item(CMD_ABOUT, MENU_ITEM_SELECTABLE, "About TQ...");
     EXPECT_STREQ(items[0].text, "About TQ...");
     hb->mainMenu = nullptr;
+}
+
+TEST_F(Dispatch, CopyAndCutKeysAreShortcutsOfTheLogAndTeletextWindowsOnly) {
+    EXPECT_EQ(shortcutCommand(KEY_CTRL_INS), 0) << "no window";
+    WindowRecord* w = openHelpWindow();
+    EXPECT_EQ(shortcutCommand(KEY_CTRL_INS), 0) << "a window that does not copy";
+    for (uint8_t kind : {WINDOW_LOG, WINDOW_TELETEXT}) {
+        w->kind = kind;
+        EXPECT_EQ(shortcutCommand(KEY_CTRL_INS), CMD_COPY) << int(kind);
+        EXPECT_EQ(shortcutCommand(KEY_SHIFT_DEL), CMD_CUT) << int(kind);
+        EXPECT_EQ(shortcutCommand(KEY_DEL), 0) << int(kind);
+    }
+    w->state = 0;
+    EXPECT_EQ(shortcutCommand(KEY_CTRL_INS), 0) << "the window is not the active one";
+}
+
+TEST_F(Dispatch, ACheckedItemAnswersItsKey) {
+    static MenuItem items[1] = {};
+    std::strcpy(items[0].text, "Lock to last");
+    items[0].command = CMD_LOCK_TO_LAST;
+    items[0].key = uint16_t(keyF(10));
+    items[0].state = MENU_ITEM_CHECKED;
+    static MenuHead head = {};
+    head.itemCount = 1;
+    head.items = items;
+    s->set_window_menu(&head);
+    EXPECT_EQ(shortcutCommand(uint16_t(keyF(10))), CMD_LOCK_TO_LAST);
+    items[0].state = MENU_ITEM_CHECKED | MENU_ITEM_UNAVAILABLE;
+    EXPECT_EQ(shortcutCommand(uint16_t(keyF(10))), 0);
+    s->set_window_menu(nullptr);
+}
+
+TEST_F(Dispatch, PollKeyTakesOnePassOfInput) {
+    script = {{HOST_EVENT_NONE, 0, 0}, {HOST_EVENT_KEY, 'a', 0}, {HOST_EVENT_COMMAND, 0, CMD_ABOUT}};
+    EXPECT_EQ(s->poll_key(), -1) << "a pass without input";
+    EXPECT_EQ(s->poll_key(), 'a');
+    EXPECT_EQ(s->poll_key(), 'a') << "peeked: still waiting";
+    EXPECT_EQ(s->get_key(0), 'a');
+    EXPECT_EQ(s->poll_key(), 0);
+    EXPECT_EQ(hb->commandCode, CMD_ABOUT);
+    EXPECT_EQ(hb->leaveLoop, 1);
+    hb->commandCode = 0;
+    EXPECT_EQ(s->poll_key(), 0) << "the end of the input";
 }
 
 TEST_F(Dispatch, KeysReachTheActiveWindowThroughTheQueue) {

@@ -297,3 +297,20 @@ TEST_F(Capture, ACapturedPriceInALoadedObjectAsksForARepaint) {
     runBatchPass();
     EXPECT_TRUE(takeDesktopRepaint());
 }
+
+TEST_F(Capture, AChangedDefinitionFileIsReadAgain) {
+    attachSource();
+    writeObjectFile("ABN-AMRO", MONDAY, {raw(10)});
+    writeObjectFile("AHOLD", MONDAY, {raw(20)});
+    writeDefinitions({definitionPage("NL3", 100, {{"ABN AMRO", "ABN-AMRO.TQO", 12, 5}})});
+    captureSetEnabled(hb, true);
+    captureStep(hb);
+    EXPECT_EQ(filePrices("ABN-AMRO").back(), raw(12.5));
+    EXPECT_EQ(filePrices("AHOLD").size(), 1u);
+    advance(1000);
+    TeletextPageDefinition off = definitionPage("NL3", 101, {});
+    off.header.flags = teletextPageFlags(1, false, 101, false);
+    writeDefinitions({definitionPage("NL3", 100, {{"AHOLD", "AHOLD.TQO", 12, 5}}), off});
+    captureStep(hb);
+    EXPECT_EQ(filePrices("AHOLD").back(), raw(23.1));
+}

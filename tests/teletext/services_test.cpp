@@ -113,8 +113,11 @@ TEST_F(Services, PagesThatAreNotBroadcastNeverCome) {
     EXPECT_EQ(hb->services.teletext_request(0, 555), 1);
     advance(100000);
     EXPECT_EQ(fetchRow(0), "(none)");
-    EXPECT_EQ(hb->services.teletext_request(0, 99), 0);
-    EXPECT_EQ(hb->services.teletext_request(0, 900), 0);
+    for (int page : {99, 900}) {
+        EXPECT_EQ(hb->services.teletext_request(0, page), 1);  // taken, never answered
+        advance(100000);
+        EXPECT_EQ(fetchRow(0), "(none)");
+    }
 }
 
 TEST_F(Services, ChannelNamesAreCheckedAndMatchedWithoutRegardToCase) {
@@ -126,12 +129,16 @@ TEST_F(Services, ChannelNamesAreCheckedAndMatchedWithoutRegardToCase) {
         char entry[9] = {};
         std::strncpy(entry, name, 8);
         hb->services.teletext_channel(entry);
-        EXPECT_EQ(hb->services.teletext_request(0, 100), 0) << name;
+        EXPECT_EQ(hb->services.teletext_request(0, 100), 1) << name;
+        EXPECT_EQ(hb->teletextNewPage, 0) << name;
+        EXPECT_EQ(fetchRow(0), "(none)") << name;
     }
     hb->services.teletext_channel("bbc2");
     EXPECT_EQ(hb->services.teletext_request(0, 200), 1);
+    EXPECT_EQ(fetchRow(0).substr(0, 3), "200");
     hb->services.teletext_channel("CNN");
-    EXPECT_EQ(hb->services.teletext_request(0, 100), 0);
+    hb->services.teletext_request(0, 200);
+    EXPECT_EQ(fetchRow(0), "(none)");
 }
 
 TEST_F(Services, ALiveChannelIsReadAsThePacketsCome) {

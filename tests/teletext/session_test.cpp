@@ -196,3 +196,17 @@ TEST_F(TeletextSession, ABatchPassNeedsASource) {
     EXPECT_NE(r.output.find("--capture needs a teletext source"), std::string::npos) << r.output;
     EXPECT_FALSE(hostPathExists(root + "/c/TQ/TQRTPP.LOG"));
 }
+
+TEST_F(TeletextSession, ABatchPassReadsTtiPageFiles) {
+    fs::remove(root + "/tt/NL3.t42");
+    std::string page = ttiFile({{100, 0, "NOS-TT 100 vr 15 mrt    12:34:56", {{3, "ABN AMRO    12,75"}}}});
+    fs::create_directories(root + "/tt/nl3");
+    writeHostBytes(root + "/tt/nl3/P100.TTI", std::vector<uint8_t>(page.begin(), page.end()));
+    writeDefinitions(100);
+    SessionResult r = run({"--capture", "--teletext", root + "/tt"}, "");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(prices().back(), 3264u);  // 12.75
+    std::vector<Record> log = logRecords();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2].args, "ABN_AMRO NL3 100 ABN-AMRO 12.75 12.00");
+}

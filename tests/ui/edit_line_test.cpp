@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"ABC", 20, true, true, {KEY_HOME, KEY_BACKSPACE}, "ABC", 0},
                       EditCase{"ABC", 20, true, true, {KEY_HOME, KEY_DEL}, "BC", 0},
                       EditCase{"ABC", 20, true, true, {KEY_DEL}, "ABC", 3},
+                      EditCase{"ABC", 20, true, true, {KEY_HOME, KEY_SHIFT_DEL}, "BC", 0},  // Shift+Del deletes too
                       EditCase{"ABC", 20, true, true, {KEY_LEFT, 'Q'}, "ABQC", 3},
                       EditCase{"ABC", 20, true, true, {KEY_HOME, KEY_END, 'Q'}, "ABCQ", 4},
                       EditCase{"ABC", 20, false, true, {'Z'}, "Z", 1},            // keep 0: typing replaces

@@ -1,0 +1,108 @@
+// The window's commands on a real host block: what they do when memory or the print
+// destination cannot be had.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "modulehost/module_host.h"
+#include "rtpplog/log_actions.h"
+#include "rtpplog/log_loop.h"
+
+namespace {
+
+std::string clipboard;
+int clipboardCalls = 0;
+int printOpens = 0;
+
+std::vector<uint8_t> someRecords(int n) {
+    std::vector<uint8_t> all;
+    for (int i = 0; i < n; i++) {
+        CaptureLogRecord r{};
+        r.messageClass = CAPTURE_LOG_INFO;
+        r.code = CAPTURE_INFO_BATCH_END;
+        r.date = (44 << 9) | (3 << 5) | 15;
+        uint8_t bytes[CAPTURE_LOG_RECORD_SIZE];
+        encodeCaptureLogRecord(r, bytes);
+        all.insert(all.end(), bytes, bytes + CAPTURE_LOG_RECORD_SIZE);
+    }
+    return all;
+}
+
+class LogActions : public ModuleHostTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openHost({"rtpplog-actions", {}, false, nullptr}, &log));
+        setConfigLogDirectory(hb->config, "C:\\TQ");
+        setConfigDateFormat(hb->config, DATE_FORMAT_GENERAL,
+                            makeDateFormat(DATE_WEEKDAY_SHORT, DATE_DAY_TWO_DIGITS, DATE_MONTH_TWO_DIGITS,
+                                           DATE_YEAR_TWO_DIGITS, DATE_ORDER_DMY, '/', true));
+        setConfigTimeFormat(hb->config, 2);
+        HostServices& s = hb->services;
+        clipboard.clear();
+        clipboardCalls = 0;
+        printOpens = 0;
+        s.set_clipboard_text = [](const char* text) {
+            clipboard = text;
+            clipboardCalls++;
+        };
+        s.print_open = [](const char*) {
+            printOpens++;
+            return -1;
+        };
+        window.kind = WINDOW_LOG;
+        window.rect = {8, 126, 631, 365};
+        window.data = &view;
+        hb->currentRecord = &window;
+        ASSERT_TRUE(beginLogCall(hb, &call));
+        writeHostBytes(cPath("TQ/TQRTPP.LOG"), someRecords(3));
+    }
+    void TearDown() override { closeHost(); }
+
+    ModuleHostLog log;
+    WindowRecord window{};
+    LogView view{};
+    LogCall call{};
+};
+
+TEST_F(LogActions, CopyTakesEveryLineWithItsLineEnd) {
+    EXPECT_TRUE(copyLogToClipboard(call));
+    EXPECT_EQ(clipboardCalls, 1);
+    std::string line = "Fri 15/03/24 0:00 RTPP session end (batch mode)\r\n";
+    EXPECT_EQ(clipboard, line + line + line);
+}
+
+TEST_F(LogActions, WithoutMemoryForTheCopyNothingGoesToTheClipboardAndCutDeletesNothing) {
+    hb->services.alloc_far = [](uint32_t, int) -> void* { return nullptr; };
+    EXPECT_FALSE(copyLogToClipboard(call));
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].title, "Error");
+    EXPECT_EQ(log.boxes[0].lines[0], "Not enough memory to perform");
+    EXPECT_EQ(log.boxes[0].lines[1], "a clipboard copy.");
+    EXPECT_EQ(log.boxes[0].buttons[3], "|&Ok");
+    EXPECT_EQ(clipboardCalls, 0);
+    // A cut whose copy failed does not offer to delete the only copy of the log.
+    runLogCommand(call, 8);
+    EXPECT_EQ(log.boxes.size(), 2u);
+    EXPECT_EQ(log.boxes[1].title, "Error");
+    EXPECT_TRUE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+}
+
+TEST_F(LogActions, PrintingWithoutADestinationDoesNothing) {
+    printLog(call);
+    EXPECT_EQ(printOpens, 1);
+    EXPECT_TRUE(log.boxes.empty());
+    EXPECT_TRUE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+}
+
+TEST_F(LogActions, DeleteKeepsTheLogOnCancel) {
+    log.answers.push_back(2);  // "-&Cancel"
+    EXPECT_FALSE(askDeleteLog(call));
+    EXPECT_TRUE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+    log.answers.push_back(3);  // "+&Delete"
+    EXPECT_TRUE(askDeleteLog(call));
+    EXPECT_FALSE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
+    EXPECT_FALSE(hb->stateWord & STATE_FILE_BUSY) << "the file-busy bit is given back";
+}
+
+}  // namespace

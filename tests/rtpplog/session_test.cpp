@@ -1,0 +1,502 @@
+// Whole runs of tq with the log viewer: a log file made by the test, the window opened from
+// the window dialog, keys and clicks from a script; checked by the event log, the files the
+// run leaves (the log, the print file, TQ.CFG, the window's view in TQ.DT) and screenshots
+// compared with those of a run that must show the same.
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "module/capture_log_record.h"
+#include "sessionrun/session_run.h"
+#include "startup/factory_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t FRIDAY_15_MARCH_2024 = (44 << 9) | (3 << 5) | 15;
+constexpr uint16_t EIGHT_FIVE = (8 << 11) | (5 << 5);
+constexpr char TIME_PREFIX[] = "Fri 15/03/24 8:05 AM ";
+constexpr size_t WINDOW_SIZE = 96;
+constexpr uint8_t KIND_LOG = 9;
+
+using Script = std::vector<std::string>;
+Script operator+(Script a, const Script& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+const Script OPEN_LOG = {"key F9", "key Alt+L", "key Enter"};
+const Script EXIT = {"key Alt+F4"};
+// Options, "RTPP log..." and Options, "Save" from the keyboard, on a desktop without a log
+// window (where F10 opens the menu).
+const Script LOG_DIALOG = {"key F10", "key Right", "key Right", "key Right", "key Down", "key Down", "key Down",
+                           "key Down", "key Down", "key Down", "key Down", "key Enter"};
+const Script SAVE_OPTIONS = {"key F10", "key Right", "key Right", "key Right", "key Down", "key Down", "key Down",
+                             "key Down", "key Down", "key Down", "key Down", "key Down", "key Enter"};
+
+// Record n: "Processing B<n>, A<n>" on the line.
+std::vector<uint8_t> record(int n) {
+    CaptureLogRecord r{};
+    r.messageClass = CAPTURE_LOG_INFO;
+    r.code = CAPTURE_INFO_PROCESSING;
+    r.date = FRIDAY_15_MARCH_2024;
+    r.time = EIGHT_FIVE;
+    std::snprintf(r.args, sizeof r.args, "A%02d B%02d", n, n);
+    std::vector<uint8_t> out(CAPTURE_LOG_RECORD_SIZE);
+    encodeCaptureLogRecord(r, out.data());
+    return out;
+}
+std::vector<uint8_t> records(int from, int count) {
+    std::vector<uint8_t> all;
+    for (int i = from; i < from + count; i++) {
+        std::vector<uint8_t> r = record(i);
+        all.insert(all.end(), r.begin(), r.end());
+    }
+    return all;
+}
+std::string lineOf(int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%sProcessing B%02d, A%02d", TIME_PREFIX, n, n);
+    return text;
+}
+// Lines from..from+count-1, each with CR LF, as the event log writes them.
+std::string jsonLines(int from, int count) {
+    std::string out;
+    for (int i = from; i < from + count; i++) out += lineOf(i) + "\\r\\n";
+    return out;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    uint32_t at(int x, int y) const {
+        const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+};
+
+Picture readPicture(const std::string& path) {
+    Picture pic;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "no screenshot " << path;
+        return pic;
+    }
+    image.format = PNG_FORMAT_RGB;
+    pic.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
+        ADD_FAILURE() << "unreadable screenshot " << path;
+        return Picture{};
+    }
+    pic.width = int(image.width);
+    pic.height = int(image.height);
+    return pic;
+}
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// The log window's record in TQ.DT and its view.
+struct LogWindow {
+    bool found = false;
+    Rect rect{};
+    uint32_t fileLength = 0;
+    uint16_t flags = 0, lineCount = 0, topLine = 0, columnOffset = 0;
+};
+
+uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+
+LogWindow logWindowOf(const std::vector<uint8_t>& dt) {
+    LogWindow w;
+    auto dataSize = [](uint8_t kind) -> size_t {
+        switch (kind) {
+        case 1: return 28;
+        case 3: return 300;
+        case 6: return 14;
+        case 9: return 16;
+        case 10: return 978;
+        case 11: return 18;
+        default: return 0;
+        }
+    };
+    for (size_t at = 10; at + WINDOW_SIZE <= dt.size();) {
+        uint8_t kind = dt[at + 8], state = dt[at + 10];
+        size_t data = (state & 8) ? 0 : dataSize(kind);
+        if (kind == KIND_LOG && at + WINDOW_SIZE + data <= dt.size()) {
+            w.found = true;
+            w.rect = {int16_t(le16(dt, at + 56)), int16_t(le16(dt, at + 58)), int16_t(le16(dt, at + 60)),
+                      int16_t(le16(dt, at + 62))};
+            size_t v = at + WINDOW_SIZE;
+            w.fileLength = uint32_t(le16(dt, v)) | uint32_t(le16(dt, v + 2)) << 16;
+            w.flags = le16(dt, v + 4);
+            w.lineCount = le16(dt, v + 10);
+            w.topLine = le16(dt, v + 12);
+            w.columnOffset = le16(dt, v + 14);
+        }
+        at += WINDOW_SIZE + data;
+    }
+    return w;
+}
+
+struct Session {
+    int status;
+    std::vector<std::string> log;
+};
+
+class LogSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = makeTempRoot("tqrtpplog");
+        ASSERT_FALSE(root.empty());
+        fs::create_directories(root + "/c/TQ");
+        ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY, TQ_RTPPLOG_LIBRARY}));
+        config = factoryRecord("C:\\TQ");
+        std::memcpy(config.data() + 347, "C:\\TQ", 6);  // a temporary directory that exists: a quiet start
+        std::memcpy(config.data() + 309, "FILE", 5);    // print to a file
+        writeConfig();
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void writeConfig() {
+        std::string lead = "LEAD!02.10";
+        std::vector<uint8_t> file(lead.begin(), lead.end());
+        file.insert(file.end(), config.begin(), config.end());
+        writeFile(cPath("TQ/TQ.CFG"), file);
+    }
+    std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
+    std::string logPath() const { return cPath("TQ/TQRTPP.LOG"); }
+    std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
+    std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
+
+    static std::vector<uint8_t> readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    static void appendFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    // A run from a clean desktop (no TQ.DT).
+    Session run(const Script& script, const std::string& environment = "") {
+        fs::remove(cPath("TQ/TQ.DT"));
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = root + "/modules";
+        spec.environment = settingsOf(environment);
+        spec.script = scriptOf(script);
+        SessionResult result = runSession(spec);
+        return {result.status, result.log};
+    }
+    LogWindow logWindow() const { return logWindowOf(readFile(cPath("TQ/TQ.DT"))); }
+
+    static int count(const Session& r, const std::string& kind) {
+        return int(eventsOfKinds(r.log, {kind}).size());
+    }
+    static std::vector<std::string> events(const Session& r, const std::string& kind) { return eventsOfKinds(r.log, {kind}); }
+
+    // The text area of the window: inside the frame, below the caption, left of the vertical
+    // bar and above the horizontal one.
+    static bool sameText(const Picture& a, const Picture& b, const Rect& w) {
+        if (a.width != b.width || a.height != b.height || a.rgb.empty()) return false;
+        for (int y = w.top + 24; y <= w.bottom - 19; y++)
+            for (int x = w.left + 2; x <= w.right - 19; x++)
+                if (a.at(x, y) != b.at(x, y)) return false;
+        return true;
+    }
+    // The rows of the text area that hold anything but the white background.
+    static std::vector<int> inkedRows(const Picture& p, const Rect& w) {
+        std::vector<int> rows;
+        for (int y = w.top + 24; y <= w.bottom - 19; y++)
+            for (int x = w.left + 2; x <= w.right - 19; x++)
+                if (p.at(x, y) != 0xFFFFFF) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    }
+
+    std::string root;
+    std::vector<uint8_t> config;
+};
+
+// ---- Scrolling ----------------------------------------------------------------------------
+
+TEST_F(LogSession, TheKeysMoveTheViewUpToItsLimitsAndSoundAtThem) {
+    writeFile(logPath(), records(0, 40));
+    Script keys = {"key Up", "key PgUp", "key Ctrl+Home", "key Left", "key Ctrl+Left",  // 5 refusals at the top
+                   "key Ctrl+End", "key Down", "key PgDn", "key Ctrl+End",              // 3 at the end
+                   "key PgUp", "key Down", "key Up"};
+    Session r = run(OPEN_LOG + keys + Script{snap("moved")} + EXIT);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r, "beep"), 8);
+    LogWindow w = logWindow();
+    ASSERT_TRUE(w.found);
+    EXPECT_EQ(w.lineCount, 40);
+    EXPECT_EQ(w.fileLength, 40u * CAPTURE_LOG_RECORD_SIZE);
+    ASSERT_GT(w.topLine, 0);
+    // PgUp went back a page from the end and Down and Up cancel: the top is 40 - 2 pages.
+    int rows = (40 - w.topLine) / 2;
+    EXPECT_EQ(40 - 2 * rows, w.topLine);
+    EXPECT_GT(rows, 3);
+
+    // The window shows the records from its top line, as a log that starts with them shows
+    // them from its first.
+    writeFile(logPath(), records(w.topLine, 40 - w.topLine));
+    Session fresh = run(OPEN_LOG + Script{snap("fresh")} + EXIT);
+    EXPECT_EQ(fresh.status, 0);
+    EXPECT_TRUE(sameText(readPicture(snapPath("moved")), readPicture(snapPath("fresh")), w.rect));
+}
+
+TEST_F(LogSession, TheColumnKeysStopAtTheLastColumnOfTheLongestLine) {
+    writeFile(logPath(), records(0, 5));
+    Session r = run(OPEN_LOG + Script{"key Ctrl+Right", "key Right", "key Left", "key Right", snap("right")} + EXIT);
+    EXPECT_EQ(count(r, "beep"), 1);
+    LogWindow w = logWindow();
+    ASSERT_TRUE(w.found);
+    // 8-pixel characters: the columns that fit the text area, and column 140 the last shown.
+    int columns = 140 - w.columnOffset;
+    EXPECT_GT(w.columnOffset, 0);
+    EXPECT_GT(columns, 60);
+    EXPECT_LT(columns, 80);
+    // The lines are shorter than the offset: the text area is empty.
+    EXPECT_TRUE(inkedRows(readPicture(snapPath("right")), w.rect).empty());
+}
+
+TEST_F(LogSession, AShortLogIsShownFromTheTopWithLockToLastOnOrOff) {
+    writeFile(logPath(), records(0, 3));
+    Session plain = run(OPEN_LOG + Script{snap("plain")} + EXIT);
+    Session locked = run(OPEN_LOG + Script{"key F10", snap("locked"), "key Up", "key PgUp"} + EXIT);
+    EXPECT_EQ(count(locked, "beep"), 2) << "vertical keys only sound while locked";
+    LogWindow w = logWindow();
+    ASSERT_TRUE(w.found);
+    EXPECT_EQ(w.flags & 1, 1);
+    EXPECT_EQ(w.topLine, 0);
+    Picture a = readPicture(snapPath("plain")), b = readPicture(snapPath("locked"));
+    EXPECT_TRUE(sameText(a, b, w.rect));
+    EXPECT_EQ(inkedRows(a, w.rect).empty(), false);
+}
+
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
+
+// The bars' arrows (18-pixel bands at the right and the bottom of the frame) and the close
+// box at the left of the caption.
+TEST_F(LogSession, TheScrollBarsMoveTheViewAndTheCloseBoxClosesTheWindow) {
+    writeFile(logPath(), records(0, 40));
+    run(OPEN_LOG + EXIT);
+    LogWindow placed = logWindow();
+    ASSERT_TRUE(placed.found);
+    const Rect& w = placed.rect;
+    std::string down = click(w.right - 9, w.bottom - 27), right = click(w.right - 27, w.bottom - 9);
+    Session r = run(OPEN_LOG + Script{down, down, right, "key F10", down} + EXIT);
+    EXPECT_EQ(count(r, "beep"), 1) << "the vertical bar is greyed while locked";
+    LogWindow after = logWindow();
+    EXPECT_EQ(after.columnOffset, 1);
+    EXPECT_EQ(after.flags & 1, 1);
+
+    Session unlocked = run(OPEN_LOG + Script{down, down, down} + EXIT);
+    EXPECT_EQ(count(unlocked, "beep"), 0);
+    EXPECT_EQ(logWindow().topLine, 3);
+
+    Session closed = run(OPEN_LOG + Script{click(w.left + 8, w.top + 8)} + EXIT);
+    std::vector<std::string> commands = eventsOfKinds(closed.log, {"command"});
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "{\"event\":\"command\",\"code\":34}"), commands.end());
+    EXPECT_FALSE(logWindow().found);
+}
+
+// ---- Following the file -------------------------------------------------------------------
+
+// A screenshot to a named pipe holds the run until the test has read it: the test appends
+// records while tq waits between two script steps.
+TEST_F(LogSession, LockToLastShowsRecordsAppendedBetweenTwoSteps) {
+    writeFile(logPath(), records(0, 30));
+    std::string pipe = snapPath("sync");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> runEnded{false};
+    std::thread appender([&] {
+        int fd = open(pipe.c_str(), O_RDONLY);  // until tq writes the screenshot
+        if (fd < 0) return;
+        if (!runEnded) appendFile(logPath(), records(30, 7));
+        char buffer[4096];
+        while (read(fd, buffer, sizeof buffer) > 0) {
+        }
+        close(fd);
+    });
+    Session r = run(OPEN_LOG + Script{"key F10", snap("sync"), "wait", snap("after"), "key Up", "key PgUp"} + EXIT);
+    runEnded = true;
+    int unblock = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // a reader still waiting: let it go
+    if (unblock >= 0) close(unblock);
+    appender.join();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r, "beep"), 2);
+    LogWindow w = logWindow();
+    ASSERT_TRUE(w.found);
+    EXPECT_EQ(w.lineCount, 37);
+    EXPECT_EQ(w.fileLength, 37u * CAPTURE_LOG_RECORD_SIZE);
+    EXPECT_EQ(w.flags & 1, 1);
+    ASSERT_GT(w.topLine, 0);
+
+    // The same as a window opened on the longer log and locked to its end.
+    Session fresh = run(OPEN_LOG + Script{"key F10", snap("fresh")} + EXIT);
+    EXPECT_EQ(logWindow().topLine, w.topLine);
+    EXPECT_TRUE(sameText(readPicture(snapPath("after")), readPicture(snapPath("fresh")), w.rect));
+}
+
+TEST_F(LogSession, APartlyWrittenLastRecordIsLeftOut) {
+    std::vector<uint8_t> log = records(0, 1);
+    log.resize(149, 'x');  // one record and 74 bytes
+    writeFile(logPath(), log);
+    Session r = run(OPEN_LOG + Script{"key Ctrl+Ins"} + EXIT);
+    std::vector<std::string> clip = events(r, "clipboard");
+    ASSERT_EQ(clip.size(), 1u);
+    EXPECT_EQ(clip[0], "{\"event\":\"clipboard\",\"text\":\"" + jsonLines(0, 1) + "\"}");
+    EXPECT_EQ(logWindow().lineCount, 1);
+}
+
+// ---- Copy, cut, delete, print -------------------------------------------------------------
+
+TEST_F(LogSession, CopyAndCutPutEveryLineOnTheClipboard) {
+    writeFile(logPath(), records(0, 12));
+    std::vector<uint8_t> before = readFile(logPath());
+    // Cut copies and then asks; Esc keeps the file.
+    Session r = run(OPEN_LOG + Script{"key Ctrl+Ins", "key Shift+Del", "key Esc"} + EXIT);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> clip = events(r, "clipboard");
+    ASSERT_EQ(clip.size(), 2u);
+    std::string expected = "{\"event\":\"clipboard\",\"text\":\"" + jsonLines(0, 12) + "\"}";
+    EXPECT_EQ(clip[0], expected);
+    EXPECT_EQ(clip[1], expected);
+    std::vector<std::string> boxes = events(r, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "{\"event\":\"message_box\",\"title\":\"Confirm\",\"lines\":[\"Delete RTPP logfile?\",\"\",\"\"],"
+                        "\"buttons\":[\"\",\"\",\"-&Cancel\",\"+&Delete\"],\"chosen\":2}");
+    EXPECT_EQ(readFile(logPath()), before);
+    std::vector<std::string> commands = eventsOfKinds(r.log, {"command"});
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "{\"event\":\"command\",\"code\":7}"), commands.end());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "{\"event\":\"command\",\"code\":8}"), commands.end());
+}
+
+TEST_F(LogSession, CopyAndCutKeysDoNothingWithoutALogWindow) {
+    writeFile(logPath(), records(0, 2));
+    Session r = run(Script{"key Ctrl+Ins", "key Shift+Del"} + EXIT);
+    EXPECT_TRUE(events(r, "clipboard").empty());
+    EXPECT_TRUE(events(r, "message_box").empty());
+}
+
+TEST_F(LogSession, DeleteAsksAndTheWindowShowsNoMessages) {
+    writeFile(logPath(), records(0, 12));
+    // Del is the Edit menu's Delete, available while the log window has the focus.
+    Session r = run(OPEN_LOG + Script{"key Del", "key Enter", snap("deleted")} + EXIT);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> boxes = events(r, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"chosen\":3"), std::string::npos);
+    EXPECT_FALSE(fs::exists(logPath()));
+    LogWindow w = logWindow();
+    EXPECT_EQ(w.lineCount, 0);
+    // "No messages" alone, in the middle of the text area.
+    std::vector<int> rows = inkedRows(readPicture(snapPath("deleted")), w.rect);
+    ASSERT_FALSE(rows.empty());
+    int middle = (w.rect.top + 24 + w.rect.bottom - 19) / 2;
+    EXPECT_LE(rows.back() - rows.front(), 16);
+    EXPECT_LT(std::abs((rows.front() + rows.back()) / 2 - middle), 12);
+
+    // The same picture as a window on a missing log.
+    Session missing = run(OPEN_LOG + Script{snap("missing")} + EXIT);
+    EXPECT_TRUE(events(missing, "message_box").empty()) << "a missing log is no error";
+    EXPECT_TRUE(sameText(readPicture(snapPath("deleted")), readPicture(snapPath("missing")), w.rect));
+}
+
+TEST_F(LogSession, PrintWritesEveryLineAndOneMoreLineEnd) {
+    writeFile(logPath(), records(0, 4));
+    Session r = run(OPEN_LOG + Script{"key F11"} + EXIT);
+    std::vector<std::string> prints = events(r, "print");
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_NE(prints[0].find("RTPPLOG.PRN"), std::string::npos) << prints[0];
+    EXPECT_NE(prints[0].find("\"text\":\"" + jsonLines(0, 4) + "\\r\\n\"}"), std::string::npos) << prints[0];
+    std::string file(reinterpret_cast<const char*>(readFile(cPath("TQ/RTPPLOG.PRN")).data()),
+                     readFile(cPath("TQ/RTPPLOG.PRN")).size());
+    EXPECT_EQ(file.size(), 4 * (lineOf(0).size() + 2) + 2);
+}
+
+TEST_F(LogSession, PrintingAMissingLogPrintsOneEmptyLineAndShowsNoMessages) {
+    Session r = run(OPEN_LOG + Script{snap("before"), "key F11", snap("printed")} + EXIT);
+    std::vector<std::string> prints = events(r, "print");
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_NE(prints[0].find("\"text\":\"\\r\\n\"}"), std::string::npos) << prints[0];
+    LogWindow w = logWindow();
+    Picture before = readPicture(snapPath("before")), printed = readPicture(snapPath("printed"));
+    EXPECT_FALSE(sameText(before, printed, w.rect)) << "\"No messages.\" has its full stop";
+    EXPECT_EQ(inkedRows(before, w.rect), inkedRows(printed, w.rect)) << "in the same place";
+}
+
+// ---- The dialog ---------------------------------------------------------------------------
+
+// Places on the 640 x 480 screen with the 8 x 16 font: the "Debug" box, the "Trim to" box,
+// the number field and Ok.
+constexpr int DEBUG_X = 230, DEBUG_Y = 230, TRIM_X = 213, TRIM_Y = 284, FIELD_X = 318, FIELD_Y = 284;
+
+TEST_F(LogSession, TheDialogsSettingsAreStoredAndSavedToTheConfiguration) {
+    Script dialog = LOG_DIALOG + Script{snap("dialog"), "click " + std::to_string(DEBUG_X) + " " + std::to_string(DEBUG_Y),
+                                        "click " + std::to_string(TRIM_X) + " " + std::to_string(TRIM_Y), "key x",
+                                        "click " + std::to_string(FIELD_X) + " " + std::to_string(FIELD_Y), "type 250",
+                                        "key Enter"};
+    Session r = run(dialog + SAVE_OPTIONS + EXIT);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r, "beep"), 1) << "a key that is not the dialog's";
+    std::vector<uint8_t> file = readFile(cPath("TQ/TQ.CFG"));
+    ASSERT_EQ(file.size(), 1344u);
+    const uint8_t* c = file.data() + 10;
+    EXPECT_EQ(c[346], 15) << "debug on as well";
+    EXPECT_EQ((c[606] | c[607] << 8) & 0x100, 0) << "trimming off";
+    EXPECT_EQ(c[608] | c[609] << 8, 250);
+    // Everything else is as it was.
+    for (size_t i = 0; i < config.size(); i++) {
+        if (i == 346 || i == 606 || i == 607 || i == 608 || i == 609) continue;
+        ASSERT_EQ(c[i], config[i]) << "offset " << i;
+    }
+}
+
+// With the object file store, Exit asks to save options that were changed: Ok marks them only
+// when a setting differs.
+TEST_F(LogSession, OkMarksTheOptionsChangedOnlyWhenASettingDiffers) {
+    ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_FILESTORE_LIBRARY}));
+    Session same = run(LOG_DIALOG + Script{"key Enter"} + EXIT);
+    EXPECT_TRUE(events(same, "message_box").empty());
+    Session changed = run(LOG_DIALOG + Script{"click " + std::to_string(DEBUG_X) + " " + std::to_string(DEBUG_Y),
+                                              "key Alt+O"} + EXIT);
+    std::vector<std::string> boxes = events(changed, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Options changed."), std::string::npos) << boxes[0];
+}
+
+TEST_F(LogSession, CancelLeavesTheSettings) {
+    Session r = run(LOG_DIALOG + Script{"click " + std::to_string(DEBUG_X) + " " + std::to_string(DEBUG_Y), "key Esc"} +
+                    SAVE_OPTIONS + EXIT);
+    EXPECT_EQ(r.status, 0);
+    std::vector<uint8_t> file = readFile(cPath("TQ/TQ.CFG"));
+    ASSERT_EQ(file.size(), 1344u);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 10, file.end()), config);
+}
+
+}  // namespace
