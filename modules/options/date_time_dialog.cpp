@@ -1,3 +1,4 @@
+#include "options/option_controls.h"
 #include "options/option_dialogs.h"
 
 namespace {
@@ -10,13 +11,9 @@ const char* const MONTH_ITEMS[] = {"1", "01", "Jan", "January", "none"};
 const char* const YEAR_ITEMS[] = {"95", "1995", "none"};
 const char* const ORDER_ITEMS[] = {"MDY", "DMY", "YMD"};
 
-enum {
-    C_PAIR_GROUP, C_PAIR, C_TIME_GROUP, C_TIME, C_SAMPLE_GROUP, C_DAY_GROUP, C_WEEKDAY, C_DAY, C_MONTH_GROUP, C_MONTH,
-    C_YEAR_GROUP, C_YEAR, C_ORDER_GROUP, C_ORDER, C_SEPARATOR_LABEL, C_SEPARATOR, CONTROL_COUNT
-};
 constexpr int SAMPLE_COLUMN = 31, SAMPLE_HALF = 11, SAMPLE_WIDTH = 21;
 
-const FormControl CONTROLS[CONTROL_COUNT] = {
+const FormControl CONTROLS[DATE_TIME_CONTROLS] = {
     {FORM_GROUP, 2, 0, 26, 6, "Date formats", nullptr, 0, 0},
     {FORM_RADIO, 3, 2, 17, 5, nullptr, PAIR_ITEMS, 0, 0},
     {FORM_GROUP, 30, 0, 25, 4, "Time format", nullptr, 0, 0},
@@ -34,7 +31,7 @@ const FormControl CONTROLS[CONTROL_COUNT] = {
     {FORM_LABEL, 3, 23, 0, 0, "Separator:", nullptr, 0, 0},
     {FORM_TEXT, 14, 23, 2, 0, nullptr, nullptr, 0, 1},
 };
-const FormLayout LAYOUT = {"Date & time format", 57, 26, CONTROLS, CONTROL_COUNT};
+const FormLayout LAYOUT = {"Date & time format", 57, 26, CONTROLS, DATE_TIME_CONTROLS};
 
 struct DateTimeValues {
     DateFormatPair pairs[CONFIG_DATE_FORMAT_COUNT];
@@ -79,10 +76,10 @@ void drawSample(OptionForm* f) {
 
 void changed(OptionForm* f, int control, bool) {
     DateTimeValues& v = *static_cast<DateTimeValues*>(f->context);
-    if (control == C_PAIR) {
+    if (control == DT_PAIR) {
         showPair(v);
         drawFormValues(f);
-    } else if (control != C_TIME) {
+    } else if (control != DT_TIME) {
         keepPair(v);
     }
     drawSample(f);
@@ -97,15 +94,15 @@ bool runDateTimeDialog(HostBlock* hb) {
     for (int i = 0; i < CONFIG_DATE_FORMAT_COUNT; i++) v.pairs[i] = configDateFormat(hb->config, i);
     v.time = configTimeFormat(hb->config);
     showPair(v);
-    FormBinding b[CONTROL_COUNT] = {};
-    b[C_PAIR].value = &v.pair;
-    b[C_TIME].value = &v.time;
-    b[C_WEEKDAY].value = &v.weekday;
-    b[C_DAY].value = &v.day;
-    b[C_MONTH].value = &v.month;
-    b[C_YEAR].value = &v.year;
-    b[C_ORDER].value = &v.order;
-    b[C_SEPARATOR].text = v.separator;
+    FormBinding b[DATE_TIME_CONTROLS] = {};
+    b[DT_PAIR].value = &v.pair;
+    b[DT_TIME].value = &v.time;
+    b[DT_WEEKDAY].value = &v.weekday;
+    b[DT_DAY].value = &v.day;
+    b[DT_MONTH].value = &v.month;
+    b[DT_YEAR].value = &v.year;
+    b[DT_ORDER].value = &v.order;
+    b[DT_SEPARATOR].text = v.separator;
     if (!runOptionForm(hb, LAYOUT, b, changed, drawSample, &v)) return false;
     ConfigRecord edited = hb->config;
     for (int i = 0; i < CONFIG_DATE_FORMAT_COUNT; i++) setConfigDateFormat(edited, i, v.pairs[i]);

@@ -1,4 +1,5 @@
 // "Desktop...", "Environment...", "Screen saver..." and "Mouse...".
+#include "options/option_controls.h"
 #include "options/option_dialogs.h"
 
 namespace {
@@ -17,11 +18,7 @@ const char* const MENU_ITEMS[] = {"Normal", "Repeat 1", "Repeat 2"};
 const char* const TRASH_ITEMS[] = {"Bottom left", "Bottom right"};
 const char* const INSERT_ITEMS[] = {"Insert on"};
 const char* const BLINK_ITEMS[] = {"Blink"};
-enum {
-    D_ARRANGE_GROUP, D_ARRANGE, D_MENU_GROUP, D_MENU, D_TRASH_GROUP, D_TRASH, D_STARTUP_GROUP, D_INSERT, D_BLINK_GROUP,
-    D_BLINK, D_SLOW, D_RATE, D_FAST, DESKTOP_COUNT
-};
-const FormControl DESKTOP[DESKTOP_COUNT] = {
+const FormControl DESKTOP[DESKTOP_CONTROLS] = {
     {FORM_GROUP, 2, 0, 20, 4, "Arrange icons", nullptr, 0, 0},
     {FORM_RADIO, 3, 2, 11, 3, nullptr, ARRANGE_ITEMS, 0, 0},
     {FORM_GROUP, 24, 0, 20, 4, "Menu selection", nullptr, 0, 0},
@@ -36,27 +33,25 @@ const FormControl DESKTOP[DESKTOP_COUNT] = {
     {FORM_SLIDER, 18, 18, 19, 0, nullptr, nullptr, BLINK_RATE_MIN, BLINK_RATE_MAX},
     {FORM_LABEL, 38, 18, 0, 0, "Fast", nullptr, 0, 0},
 };
-const FormLayout DESKTOP_LAYOUT = {"Desktop", 46, 22, DESKTOP, DESKTOP_COUNT};
+const FormLayout DESKTOP_LAYOUT = {"Desktop", 46, 22, DESKTOP, DESKTOP_CONTROLS};
 
 // ---- Environment ------------------------------------------------------------------------
 
 const char* const SOUND_ITEMS[] = {"Error beep", "Alert beep", "RTPP alert"};
 const char* const MEMORY_ITEMS[] = {"Use EMS", "Use XMS"};
-enum { E_SOUND_GROUP, E_SOUND, E_MEMORY_GROUP, E_MEMORY, ENVIRONMENT_COUNT };
-const FormControl ENVIRONMENT[ENVIRONMENT_COUNT] = {
+const FormControl ENVIRONMENT[ENVIRONMENT_CONTROLS] = {
     {FORM_GROUP, 2, 0, 20, 4, "Sound", nullptr, 0, 0},
     {FORM_CHECK, 3, 2, 10, 3, nullptr, SOUND_ITEMS, 0, 0},
     {FORM_GROUP, 24, 0, 18, 4, "Memory", nullptr, 0, 0},
     {FORM_CHECK, 25, 2, 7, 2, nullptr, MEMORY_ITEMS, 0, 0},
 };
-const FormLayout ENVIRONMENT_LAYOUT = {"Environment", 44, 9, ENVIRONMENT, ENVIRONMENT_COUNT};
+const FormLayout ENVIRONMENT_LAYOUT = {"Environment", 44, 9, ENVIRONMENT, ENVIRONMENT_CONTROLS};
 
 // ---- Screen saver -----------------------------------------------------------------------
 
 const char* const ENABLE_ITEMS[] = {"Enable"};
 const char* const CORNER_ITEMS[] = {"Top left", "Top right", "Bottom left", "Bottom right"};
-enum { S_ENABLE, S_TIME_GROUP, S_DELAY, S_MINUTES, S_ALWAYS_GROUP, S_ALWAYS, S_NEVER_GROUP, S_NEVER, SAVER_COUNT };
-const FormControl SAVER[SAVER_COUNT] = {
+const FormControl SAVER[SCREEN_SAVER_CONTROLS] = {
     {FORM_CHECK, 2, 0, 6, 1, nullptr, ENABLE_ITEMS, 0, 0},
     {FORM_GROUP, 2, 3, 44, 3, "Screen saver time", nullptr, 0, 0},
     {FORM_NUMBER, 4, 5, 2, 0, nullptr, nullptr, SAVER_DELAY_MIN, SAVER_DELAY_MAX},
@@ -66,19 +61,18 @@ const FormControl SAVER[SAVER_COUNT] = {
     {FORM_GROUP, 25, 11, 21, 5, "Never corner", nullptr, 0, 0},
     {FORM_RADIO, 26, 13, 12, 4, nullptr, CORNER_ITEMS, 0, 0},
 };
-const FormLayout SAVER_LAYOUT = {"Screen saver", 48, 22, SAVER, SAVER_COUNT};
+const FormLayout SAVER_LAYOUT = {"Screen saver", 48, 22, SAVER, SCREEN_SAVER_CONTROLS};
 
 // ---- Mouse ------------------------------------------------------------------------------
 
 const char* const LEFT_ITEMS[] = {"Left handed mouse"};
-enum { M_LEFT, M_GROUP, M_INTERVAL, M_LABEL, MOUSE_COUNT };
-const FormControl MOUSE[MOUSE_COUNT] = {
+const FormControl MOUSE[MOUSE_CONTROLS] = {
     {FORM_CHECK, 2, 0, 17, 1, nullptr, LEFT_ITEMS, 0, 0},
     {FORM_GROUP, 2, 3, 34, 4, "Mouse double click", nullptr, 0, 0},
     {FORM_SLIDER, 4, 5, 30, 0, nullptr, nullptr, DOUBLE_CLICK_MIN, DOUBLE_CLICK_MAX},
     {FORM_LABEL, 6, 9, 0, 0, "Short      Test      Long", nullptr, 0, 0},
 };
-const FormLayout MOUSE_LAYOUT = {"Mouse", 38, 12, MOUSE, MOUSE_COUNT};
+const FormLayout MOUSE_LAYOUT = {"Mouse", 38, 12, MOUSE, MOUSE_CONTROLS};
 
 }  // namespace
 
@@ -94,7 +88,7 @@ bool runDesktopDialog(HostBlock* hb) {
     int trashItem = trash >= TRASH_STORED_FIRST ? int(trash - TRASH_STORED_FIRST) : -1;
     int insert = int(configInsertModeAtStart(c)), blink = int(configCursorBlink(c));
     int shownRate = clampTo(int(configCursorBlinkRate(c)), BLINK_RATE_MIN, BLINK_RATE_MAX), rate = shownRate;
-    FormBinding b[DESKTOP_COUNT] = {};
+    FormBinding b[DESKTOP_CONTROLS] = {};
     b[D_ARRANGE].value = &arrange;
     b[D_MENU].value = &menu;
     b[D_TRASH].value = &trashItem;
@@ -116,7 +110,7 @@ bool runEnvironmentDialog(HostBlock* hb) {
     const ConfigRecord& c = hb->config;
     int sound = int(configErrorBeep(c) | configAlertBeep(c) << 1 | configCaptureAlertSound(c) << 2);
     int memory = int(configUseEms(c) | configUseXms(c) << 1);
-    FormBinding b[ENVIRONMENT_COUNT] = {};
+    FormBinding b[ENVIRONMENT_CONTROLS] = {};
     b[E_SOUND].value = &sound;
     b[E_MEMORY].value = &memory;
     if (!runOptionForm(hb, ENVIRONMENT_LAYOUT, b, nullptr, nullptr, nullptr)) return false;
@@ -134,7 +128,7 @@ bool runScreenSaverDialog(HostBlock* hb) {
     int enable = int(configScreenSaverEnabled(c));
     int shownDelay = clampTo(configScreenSaverDelay(c), SAVER_DELAY_MIN, SAVER_DELAY_MAX), delay = shownDelay;
     int always = int(configSaverAlwaysCorner(c)), never = int(configSaverNeverCorner(c));
-    FormBinding b[SAVER_COUNT] = {};
+    FormBinding b[SCREEN_SAVER_CONTROLS] = {};
     b[S_ENABLE].value = &enable;
     b[S_DELAY].value = &delay;
     b[S_ALWAYS].value = &always;
@@ -152,7 +146,7 @@ bool runMouseDialog(HostBlock* hb) {
     const ConfigRecord& c = hb->config;
     int left = int(configLeftHandedMouse(c));
     int shown = clampTo(configDoubleClickInterval(c), DOUBLE_CLICK_MIN, DOUBLE_CLICK_MAX), interval = shown;
-    FormBinding b[MOUSE_COUNT] = {};
+    FormBinding b[MOUSE_CONTROLS] = {};
     b[M_LEFT].value = &left;
     b[M_INTERVAL].value = &interval;
     if (!runOptionForm(hb, MOUSE_LAYOUT, b, nullptr, nullptr, nullptr)) return false;

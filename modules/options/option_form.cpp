@@ -231,7 +231,7 @@ bool runOptionForm(HostBlock* hb, const FormLayout& layout, FormBinding* binding
             const FormControl& c = layout.controls[f.focus];
             FormPoint p = formControlPoint(hb, f.box, c);
             int at = f.focus;
-            bool typed = s.edit_line(p.x, p.y, c.width, c.maximum, 1, 0, bindings[at].text) != 0;
+            bool typed = s.edit_line(p.x, p.y, c.width, c.maximum, 0, 0, bindings[at].text) != 0;
             edited = true;
             // The field is left by what ended the edit; the hook sees the text as typed.
             if (changed) changed(&f, at, typed);

@@ -1,3 +1,4 @@
+#include "options/option_controls.h"
 #include "options/option_dialogs.h"
 
 namespace {
@@ -5,8 +6,7 @@ namespace {
 const char* const PORT_ITEMS[PRINTER_PORT_COUNT] = {"LPT1:", "LPT2:", "LPT3:", "COM1:", "COM2:", "COM3:", "COM4:", "FILE:"};
 const char* const FORM_FEED_ITEMS[] = {"Add form feed"};
 constexpr int PORT_FIELD_CHARS = 5, PORT_ENTRY_SIZE = 8, STORED_PORT_CHARS = 4, SETUP_CHARS = 25;
-enum { C_PORT_LABEL, C_PORT, C_PORTS, C_SETUP_LABEL, C_SETUP, C_FORM_FEED, CONTROL_COUNT };
-const FormControl CONTROLS[CONTROL_COUNT] = {
+const FormControl CONTROLS[PRINTER_CONTROLS] = {
     {FORM_LABEL, 2, 0, 0, 0, "Port:", nullptr, 0, 0},
     {FORM_TEXT, 9, 0, 6, 0, nullptr, nullptr, 0, PORT_FIELD_CHARS},
     {FORM_LIST, 9, 3, 10, 4, nullptr, nullptr, 0, 0},
@@ -14,14 +14,14 @@ const FormControl CONTROLS[CONTROL_COUNT] = {
     {FORM_TEXT, 16, 13, 26, 0, nullptr, nullptr, 0, SETUP_CHARS},
     {FORM_CHECK, 2, 16, 13, 1, nullptr, FORM_FEED_ITEMS, 0, 0},
 };
-const FormLayout LAYOUT = {"Printer setup", 46, 18, CONTROLS, CONTROL_COUNT};
+const FormLayout LAYOUT = {"Printer setup", 46, 18, CONTROLS, PRINTER_CONTROLS};
 
 // Choosing a port copies it into the field.
 void changed(OptionForm* f, int control, bool) {
-    if (control != C_PORTS) return;
-    ListControl* list = f->bindings[C_PORTS].list;
-    f->hb->services.strcpy(f->bindings[C_PORT].text, listEntryText(list, list->cursor));
-    drawFormControl(f, C_PORT);
+    if (control != P_PORTS) return;
+    ListControl* list = f->bindings[P_PORTS].list;
+    f->hb->services.strcpy(f->bindings[P_PORT].text, listEntryText(list, list->cursor));
+    drawFormControl(f, P_PORT);
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ bool runPrinterDialog(HostBlock* hb) {
     char setup[CONFIG_PRINTER_SETUP_SIZE];
     copyConfigPrinterSetup(hb->config, setup);
     int formFeed = configPrintFormFeed(hb->config) ? 1 : 0;
-    FormBinding b[CONTROL_COUNT] = {};
-    b[C_PORT].text = port;
-    b[C_PORTS].list = &ports;
-    b[C_SETUP].text = setup;
-    b[C_FORM_FEED].value = &formFeed;
+    FormBinding b[PRINTER_CONTROLS] = {};
+    b[P_PORT].text = port;
+    b[P_PORTS].list = &ports;
+    b[P_SETUP].text = setup;
+    b[P_FORM_FEED].value = &formFeed;
     if (!runOptionForm(hb, LAYOUT, b, changed, nullptr, nullptr)) return false;
     // The first four characters of the port and a terminator.
     char stored[CONFIG_PRINTER_PORT_SIZE] = {};

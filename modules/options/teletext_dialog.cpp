@@ -1,3 +1,4 @@
+#include "options/option_controls.h"
 #include "options/option_dialogs.h"
 #include "options/options_texts.h"
 
@@ -12,12 +13,7 @@ const char* const UPDATE_ITEMS[] = {"Update from channel:"};
 constexpr int NAME_CHARS = 8, FREQUENCY_CHARS = 7, FREQUENCY_BITS = 8, FREQUENCY_DECIMALS = 2;
 constexpr int CHANNEL_ENTRY_SIZE = 1 + CONFIG_CHANNEL_NAME_SIZE + 2;
 constexpr int LPT_MIN = 1, LPT_MAX = 3;
-enum {
-    C_HARDWARE_GROUP, C_HARDWARE, C_TUNING_GROUP, C_TUNING, C_LPT_LABEL, C_LPT, C_CHANNELS_LABEL, C_CHANNELS,
-    C_NAME_LABEL, C_NAME, C_RECOGNITION_LABEL, C_RECOGNITION, C_FREQUENCY_LABEL, C_FREQUENCY, C_TIME_LABEL, C_UPDATE,
-    C_TIME_CHANNEL, CONTROL_COUNT
-};
-const FormControl CONTROLS[CONTROL_COUNT] = {
+const FormControl CONTROLS[TELETEXT_CONTROLS] = {
     {FORM_GROUP, 2, 0, 22, 3, "Teletext hardware:", nullptr, 0, 0},
     {FORM_RADIO, 3, 2, 12, HARDWARE_COUNT, nullptr, HARDWARE_ITEMS, 0, 0},
     {FORM_GROUP, 28, 0, 34, 5, "Tuning hardware:", nullptr, 0, 0},
@@ -36,7 +32,7 @@ const FormControl CONTROLS[CONTROL_COUNT] = {
     {FORM_CHECK, 15, 24, 20, 1, nullptr, UPDATE_ITEMS, 0, 0},
     {FORM_TEXT, 39, 24, 9, 0, nullptr, nullptr, 0, NAME_CHARS},
 };
-const FormLayout LAYOUT = {"Teletext", 64, 26, CONTROLS, CONTROL_COUNT};
+const FormLayout LAYOUT = {"Teletext", 64, 26, CONTROLS, TELETEXT_CONTROLS};
 
 struct TeletextValues {
     char names[CONFIG_CHANNEL_COUNT][CONFIG_CHANNEL_NAME_SIZE];
@@ -55,24 +51,24 @@ void frequencyText(const HostServices& s, uint32_t value, char* out) {
 void bindChannel(OptionForm* f) {
     TeletextValues& v = *static_cast<TeletextValues*>(f->context);
     int i = v.channels.cursor;
-    f->bindings[C_NAME].text = v.names[i];
-    f->bindings[C_RECOGNITION].text = v.recognitions[i];
-    f->bindings[C_FREQUENCY].text = v.frequencies[i];
+    f->bindings[T_NAME].text = v.names[i];
+    f->bindings[T_RECOGNITION].text = v.recognitions[i];
+    f->bindings[T_FREQUENCY].text = v.frequencies[i];
 }
 
 void changed(OptionForm* f, int control, bool edited) {
     TeletextValues& v = *static_cast<TeletextValues*>(f->context);
     const HostServices& s = f->hb->services;
     int i = v.channels.cursor;
-    if (control == C_CHANNELS) {
+    if (control == T_CHANNELS) {
         bindChannel(f);
-        drawFormControl(f, C_NAME);
-        drawFormControl(f, C_RECOGNITION);
-        drawFormControl(f, C_FREQUENCY);
-    } else if (control == C_NAME && edited) {
+        drawFormControl(f, T_NAME);
+        drawFormControl(f, T_RECOGNITION);
+        drawFormControl(f, T_FREQUENCY);
+    } else if (control == T_NAME && edited) {
         s.strcpy(listEntryText(&v.channels, i), v.names[i]);
-        drawFormControl(f, C_CHANNELS);
-    } else if (control == C_FREQUENCY && edited) {
+        drawFormControl(f, T_CHANNELS);
+    } else if (control == T_FREQUENCY && edited) {
         // A price with 8 fraction bits, shown with 2 decimals; an empty text is "not set".
         int error = 0;
         Price p = v.frequencies[i][0] ? s.parse_price(v.frequencies[i], FREQUENCY_BITS, &error) : 0;
@@ -114,16 +110,16 @@ bool runTeletextDialog(HostBlock* hb) {
     int update = configSetTimeFromTeletext(c) ? 1 : 0;
     char timeChannel[CONFIG_CHANNEL_NAME_SIZE];
     copyConfigTimeChannel(c, timeChannel);
-    FormBinding b[CONTROL_COUNT] = {};
-    b[C_HARDWARE].value = &hardware;
-    b[C_TUNING].value = &tuning;
-    b[C_LPT].value = &lpt;
-    b[C_CHANNELS].list = &v.channels;
-    b[C_NAME].text = v.names[0];
-    b[C_RECOGNITION].text = v.recognitions[0];
-    b[C_FREQUENCY].text = v.frequencies[0];
-    b[C_UPDATE].value = &update;
-    b[C_TIME_CHANNEL].text = timeChannel;
+    FormBinding b[TELETEXT_CONTROLS] = {};
+    b[T_HARDWARE].value = &hardware;
+    b[T_TUNING].value = &tuning;
+    b[T_LPT].value = &lpt;
+    b[T_CHANNELS].list = &v.channels;
+    b[T_NAME].text = v.names[0];
+    b[T_RECOGNITION].text = v.recognitions[0];
+    b[T_FREQUENCY].text = v.frequencies[0];
+    b[T_UPDATE].value = &update;
+    b[T_TIME_CHANNEL].text = timeChannel;
     if (!runOptionForm(hb, LAYOUT, b, changed, nullptr, &v)) return false;
 
     ConfigRecord edited = c;
