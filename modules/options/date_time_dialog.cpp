@@ -31,7 +31,7 @@ const FormControl CONTROLS[DATE_TIME_CONTROLS] = {
     {FORM_LABEL, 3, 23, 0, 0, "Separator:", nullptr, 0, 0},
     {FORM_TEXT, 14, 23, 2, 0, nullptr, nullptr, 0, 1},
 };
-const FormLayout LAYOUT = {"Date & time format", 57, 26, CONTROLS, DATE_TIME_CONTROLS};
+const FormLayout LAYOUT = {"Date & time format", 57, 26, CONTROLS, DATE_TIME_CONTROLS, nullptr, 0};
 
 struct DateTimeValues {
     DateFormatPair pairs[CONFIG_DATE_FORMAT_COUNT];

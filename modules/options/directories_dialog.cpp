@@ -19,7 +19,7 @@ const FormControl CONTROLS[DIRECTORIES_CONTROLS] = {
     {FORM_CHECK, 2, 18, 19, 1, nullptr, BACKUP_ITEMS, 0, 0},
 };
 #undef PATH_ROW
-const FormLayout LAYOUT = {"Directories", 54, 20, CONTROLS, DIRECTORIES_CONTROLS};
+const FormLayout LAYOUT = {"Directories", 54, 20, CONTROLS, DIRECTORIES_CONTROLS, nullptr, 0};
 
 // A field that was edited is normalised when it is left.
 void changed(OptionForm* f, int control, bool edited) {

@@ -33,7 +33,7 @@ const FormControl DESKTOP[DESKTOP_CONTROLS] = {
     {FORM_SLIDER, 18, 18, 19, 0, nullptr, nullptr, BLINK_RATE_MIN, BLINK_RATE_MAX},
     {FORM_LABEL, 38, 18, 0, 0, "Fast", nullptr, 0, 0},
 };
-const FormLayout DESKTOP_LAYOUT = {"Desktop", 46, 22, DESKTOP, DESKTOP_CONTROLS};
+const FormLayout DESKTOP_LAYOUT = {"Desktop", 46, 22, DESKTOP, DESKTOP_CONTROLS, nullptr, 0};
 
 // ---- Environment ------------------------------------------------------------------------
 
@@ -45,7 +45,7 @@ const FormControl ENVIRONMENT[ENVIRONMENT_CONTROLS] = {
     {FORM_GROUP, 24, 0, 18, 4, "Memory", nullptr, 0, 0},
     {FORM_CHECK, 25, 2, 7, 2, nullptr, MEMORY_ITEMS, 0, 0},
 };
-const FormLayout ENVIRONMENT_LAYOUT = {"Environment", 44, 9, ENVIRONMENT, ENVIRONMENT_CONTROLS};
+const FormLayout ENVIRONMENT_LAYOUT = {"Environment", 44, 9, ENVIRONMENT, ENVIRONMENT_CONTROLS, nullptr, 0};
 
 // ---- Screen saver -----------------------------------------------------------------------
 
@@ -61,7 +61,7 @@ const FormControl SAVER[SCREEN_SAVER_CONTROLS] = {
     {FORM_GROUP, 25, 11, 21, 5, "Never corner", nullptr, 0, 0},
     {FORM_RADIO, 26, 13, 12, 4, nullptr, CORNER_ITEMS, 0, 0},
 };
-const FormLayout SAVER_LAYOUT = {"Screen saver", 48, 22, SAVER, SCREEN_SAVER_CONTROLS};
+const FormLayout SAVER_LAYOUT = {"Screen saver", 48, 22, SAVER, SCREEN_SAVER_CONTROLS, nullptr, 0};
 
 // ---- Mouse ------------------------------------------------------------------------------
 
@@ -72,7 +72,7 @@ const FormControl MOUSE[MOUSE_CONTROLS] = {
     {FORM_SLIDER, 4, 5, 30, 0, nullptr, nullptr, DOUBLE_CLICK_MIN, DOUBLE_CLICK_MAX},
     {FORM_LABEL, 6, 9, 0, 0, "Short      Test      Long", nullptr, 0, 0},
 };
-const FormLayout MOUSE_LAYOUT = {"Mouse", 38, 12, MOUSE, MOUSE_CONTROLS};
+const FormLayout MOUSE_LAYOUT = {"Mouse", 38, 12, MOUSE, MOUSE_CONTROLS, nullptr, 0};
 
 }  // namespace
 

@@ -16,8 +16,19 @@ int sliderRight(const DialogBox& box, const FormControl& c) { return dialogX(box
 
 bool takesFocus(FormKind kind) { return kind == FORM_TEXT || kind == FORM_NUMBER || kind == FORM_LIST; }
 
-void placeButtons(const HostBlock* hb, const DialogBox& box, const FormLayout& layout, DialogButton out[BUTTON_COUNT]) {
+constexpr int MAX_BUTTONS = 12;
+
+int buttonCountOf(const FormLayout& layout) { return layout.buttons ? layout.buttonCount : BUTTON_COUNT; }
+
+void placeButtons(const HostBlock* hb, const DialogBox& box, const FormLayout& layout, DialogButton out[MAX_BUTTONS]) {
     (void)hb;
+    if (layout.buttons) {
+        for (int i = 0; i < layout.buttonCount && i < MAX_BUTTONS; i++) {
+            const FormButton& b = layout.buttons[i];
+            out[i] = dialogButton(box, b.column, halfY(box, b.half), b.width, b.text, b.flags);
+        }
+        return;
+    }
     int y = halfY(box, layout.halves + 1);
     out[B_OK] = dialogButton(box, layout.widthChars - OK_BUTTON_CHARS - CANCEL_BUTTON_CHARS - 6, y, OK_BUTTON_CHARS,
                              "&Ok", BUTTON_DEFAULT | BUTTON_ENTER);
@@ -32,6 +43,15 @@ FieldRect numberRect(const OptionForm* f, const FormControl& c) {
 
 void placeList(OptionForm* f, int i) {
     const FormControl& c = f->layout->controls[i];
+    if (c.kind == FORM_CHOICE) {
+        ChoiceList* choice = f->bindings[i].choice;
+        FormPoint p = formControlPoint(f->hb, f->box, c);
+        if (!choice) return;
+        choice->x = int16_t(p.x);
+        choice->y = int16_t(p.y);
+        choice->width = c.width;
+        return;
+    }
     ListControl* list = f->bindings[i].list;
     if (!list) return;
     FormPoint p = formControlPoint(f->hb, f->box, c);
@@ -93,6 +113,12 @@ bool controlEvent(OptionForm* f) {
             int position = *v - c.minimum;
             if (s.scroll_bar_event(p.x, p.y, sliderRight(f->box, c), c.maximum - c.minimum + 1, 1, &position, 0, nullptr)) {
                 *v = c.minimum + position;
+                if (f->changed) f->changed(f, i, false);
+                return true;
+            }
+        } else if (c.kind == FORM_CHOICE && f->bindings[i].choice) {
+            if (s.radio_event(f->bindings[i].choice) == RADIO_CHANGED) {
+                drawFormControl(f, i);
                 if (f->changed) f->changed(f, i, false);
                 return true;
             }
@@ -166,7 +192,7 @@ FormPoint formItemPoint(const HostBlock* hb, const DialogBox& box, const FormCon
 }
 
 FormPoint formButtonPoint(const HostBlock* hb, const DialogBox& box, const FormLayout& layout, int button) {
-    DialogButton b[BUTTON_COUNT];
+    DialogButton b[MAX_BUTTONS];
     placeButtons(hb, box, layout, b);
     FieldRect r = buttonRectOf(hb, b[button].x, b[button].y, b[button].width);
     return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
@@ -199,6 +225,14 @@ void drawFormControl(OptionForm* f, int i) {
     case FORM_LIST:
         if (b.list) s.list_draw(b.list, f->focus == i ? LIST_ACTIVE : LIST_INACTIVE);
         break;
+    case FORM_CHOICE:
+        if (b.choice) {
+            const char* t = b.choice->value < b.choice->count ? b.choice->items[b.choice->value] : "";
+            s.text_field(p.x, p.y, c.width, t);
+            FieldRect r = fieldRectOf(f->hb, p.x, p.y, c.width);
+            s.draw_choice_button(r.x2 + 1, r.y1);
+        }
+        break;
     default: break;
     }
 }
@@ -209,24 +243,37 @@ void drawFormValues(OptionForm* f) {
 
 bool runOptionForm(HostBlock* hb, const FormLayout& layout, FormBinding* bindings, FormChanged changed,
                    void (*draw)(OptionForm* form), void* context) {
+    FormHooks hooks{changed, draw, nullptr, nullptr};
+    return runOptionFormWith(hb, layout, bindings, hooks, context);
+}
+
+bool runOptionFormWith(HostBlock* hb, const FormLayout& layout, FormBinding* bindings, const FormHooks& hooks,
+                       void* context) {
     const HostServices& s = hb->services;
+    FormChanged changed = hooks.changed;
     uint8_t saved = beginDialogs(hb);
-    OptionForm f{hb, &layout, bindings, formBoxOf(hb, layout), -1, changed, context};
+    OptionForm f{hb, &layout, bindings, formBoxOf(hb, layout), -1, changed, context, false};
     int top = f.box.top;
     showDialog(hb, &f.box, FRAME_RAISED, layout.title, true);
     f.box.top = top;
+    // A dialog with its own buttons reads keys of its own: no text field takes them at first.
     for (int i = 0; i < layout.count && f.focus < 0; i++)
-        if (takesFocus(layout.controls[i].kind)) f.focus = i;
+        if (takesFocus(layout.controls[i].kind) && !(layout.buttons && layout.controls[i].kind == FORM_TEXT)) f.focus = i;
     for (int i = 0; i < layout.count; i++)
-        if (layout.controls[i].kind == FORM_LIST) placeList(&f, i);
-    DialogButton buttons[BUTTON_COUNT];
+        if (layout.controls[i].kind == FORM_LIST || layout.controls[i].kind == FORM_CHOICE) placeList(&f, i);
+    DialogButton buttons[MAX_BUTTONS];
+    int buttonCount = buttonCountOf(layout);
     placeButtons(hb, f.box, layout, buttons);
     drawStatic(&f);
     drawFormValues(&f);
-    if (draw) draw(&f);
-    drawDialogButtons(hb, buttons, BUTTON_COUNT);
+    if (hooks.draw) hooks.draw(&f);
+    drawDialogButtons(hb, buttons, buttonCount);
     bool ok = false, edited = false;
     for (;;) {
+        if (f.endNow) {
+            ok = true;
+            break;
+        }
         if (f.focus >= 0 && layout.controls[f.focus].kind == FORM_TEXT) {
             const FormControl& c = layout.controls[f.focus];
             FormPoint p = formControlPoint(hb, f.box, c);
@@ -242,7 +289,13 @@ bool runOptionForm(HostBlock* hb, const FormLayout& layout, FormBinding* binding
         if (input == INPUT_ENDED) break;
         if (input == INPUT_POINTER && pressOnField(&f, input)) continue;
         if (controlEvent(&f)) continue;
-        int button = dialogButtonHit(hb, buttons, BUTTON_COUNT);
+        int button = dialogButtonHit(hb, buttons, buttonCount);
+        if (button >= 0 && layout.buttons) {
+            FormButtonResult r = hooks.button ? hooks.button(&f, button) : FORM_END_OK;
+            if (r == FORM_GO_ON) continue;
+            ok = r == FORM_END_OK;
+            break;
+        }
         if (button >= 0) {
             ok = button == B_OK;
             break;
@@ -268,6 +321,7 @@ bool runOptionForm(HostBlock* hb, const FormLayout& layout, FormBinding* binding
                 continue;
             }
         }
+        if (hooks.input && hooks.input(&f, input)) continue;
         refuseInput(hb, f.box, input, REFUSE_EVERY_KEY);
     }
     s.normal_pointer();

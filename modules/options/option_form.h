@@ -15,6 +15,7 @@ enum FormKind : uint8_t {
     FORM_TEXT,    // a text field `width` wide holding up to `maximum` characters
     FORM_SLIDER,  // a horizontal bar `width` wide over minimum .. maximum
     FORM_LIST,    // a list `width` wide and `lines` rows high (the binding's ListControl)
+    FORM_CHOICE,  // a drop-down choice `width` wide (the binding's ChoiceList)
 };
 
 struct FormControl {
@@ -34,6 +35,14 @@ struct FormBinding {
     int* value;
     char* text;
     ListControl* list;
+    ChoiceList* choice;
+};
+
+// A push button of a dialog that has other buttons than "&Ok" and "&Cancel".
+struct FormButton {
+    uint8_t column, half, width;
+    const char* text;
+    uint8_t flags;  // BUTTON_ flags of the dialog kit
 };
 
 struct FormLayout {
@@ -42,6 +51,8 @@ struct FormLayout {
     int halves;  // the controls' height; the buttons come below
     const FormControl* controls;
     int count;
+    const FormButton* buttons;  // null: "&Ok" and "&Cancel" below the controls
+    int buttonCount;
 };
 
 struct OptionForm;
@@ -57,8 +68,24 @@ struct OptionForm {
     int focus;  // the control with the focus, or -1
     FormChanged changed;
     void* context;
+    bool endNow;  // set by a hook: the dialog ends (as Ok) at the next turn
 };
 
+// What a button chosen does (for dialogs with their own buttons).
+enum FormButtonResult { FORM_GO_ON, FORM_END_OK, FORM_END_CANCEL };
+
+struct FormHooks {
+    FormChanged changed;
+    void (*draw)(OptionForm* form);
+    // A button of the layout's own table was chosen.
+    FormButtonResult (*button)(OptionForm* form, int button);
+    // Input that no control took, before it is refused; true when the hook took it.
+    bool (*input)(OptionForm* form, DialogInput input);
+};
+
+// Runs a dialog with its own hooks; true when it ended as "&Ok".
+bool runOptionFormWith(HostBlock* hb, const FormLayout& layout, FormBinding* bindings, const FormHooks& hooks,
+                       void* context);
 // Runs the dialog; true when "&Ok" ended it. `draw` (may be null) draws what the table does
 // not hold, after the controls.
 bool runOptionForm(HostBlock* hb, const FormLayout& layout, FormBinding* bindings, FormChanged changed,

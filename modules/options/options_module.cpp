@@ -1,13 +1,21 @@
-// The options module: the option dialogs, printer setup and the teletext hardware.
+// The options module: the option dialogs, printer setup, the teletext hardware and the
+// teletext page definitions.
 #include "module/command_codes.h"
 #include "module/module_frame.h"
 #include "options/option_dialogs.h"
+#include "options/page_editor.h"
+#include "options/page_list.h"
 
 namespace {
 
 // Each dialog leaves command code 0.
 template <bool (*run)(HostBlock*)>
 void command(HostBlock* hb) {
+    run(hb);
+    hb->commandCode = CMD_NONE;
+}
+template <void (*run)(HostBlock*)>
+void pageCommand(HostBlock* hb) {
     run(hb);
     hb->commandCode = CMD_NONE;
 }
@@ -21,6 +29,8 @@ const CommandHandlerEntry HANDLERS[] = {
     {CMD_MOUSE, command<runMouseDialog>},
     {CMD_PRINTER_SETUP, command<runPrinterDialog>},
     {CMD_TELETEXT_HARDWARE, command<runTeletextDialog>},
+    {CMD_TELETEXT_PAGES, pageCommand<runPageEditor>},
+    {CMD_TELETEXT_PAGE_LIST, pageCommand<runPageList>},
 };
 
 }  // namespace

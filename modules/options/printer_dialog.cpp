@@ -14,7 +14,7 @@ const FormControl CONTROLS[PRINTER_CONTROLS] = {
     {FORM_TEXT, 16, 13, 26, 0, nullptr, nullptr, 0, SETUP_CHARS},
     {FORM_CHECK, 2, 16, 13, 1, nullptr, FORM_FEED_ITEMS, 0, 0},
 };
-const FormLayout LAYOUT = {"Printer setup", 46, 18, CONTROLS, PRINTER_CONTROLS};
+const FormLayout LAYOUT = {"Printer setup", 46, 18, CONTROLS, PRINTER_CONTROLS, nullptr, 0};
 
 // Choosing a port copies it into the field.
 void changed(OptionForm* f, int control, bool) {

@@ -32,7 +32,7 @@ const FormControl CONTROLS[TELETEXT_CONTROLS] = {
     {FORM_CHECK, 15, 24, 20, 1, nullptr, UPDATE_ITEMS, 0, 0},
     {FORM_TEXT, 39, 24, 9, 0, nullptr, nullptr, 0, NAME_CHARS},
 };
-const FormLayout LAYOUT = {"Teletext", 64, 26, CONTROLS, TELETEXT_CONTROLS};
+const FormLayout LAYOUT = {"Teletext", 64, 26, CONTROLS, TELETEXT_CONTROLS, nullptr, 0};
 
 struct TeletextValues {
     char names[CONFIG_CHANNEL_COUNT][CONFIG_CHANNEL_NAME_SIZE];
