@@ -48,7 +48,7 @@ const FormControl CONTROLS[CONTROL_COUNT] = {
     {FORM_LABEL, 2, 34, 0, 0, "Object file:", nullptr, 0, 0},
     {FORM_TEXT, 15, 34, 30, 0, nullptr, nullptr, 0, int(TELETEXT_OBJECT_FILE_SIZE - 1)},
 };
-enum { B_SAMPLE, B_RECOGNITION, B_DATA, B_CLEAR, B_NEW, B_DELETE, B_OUT, B_IN, B_OK, BUTTON_COUNT };
+enum { B_SAMPLE = PE_SAMPLE, B_RECOGNITION, B_DATA, B_CLEAR, B_NEW, B_DELETE, B_OUT, B_IN, B_OK, BUTTON_COUNT };
 const FormButton BUTTONS[BUTTON_COUNT] = {
     {46, 3, 14, "&Sample", 0},    {46, 6, 14, "&Recognition", 0},        {46, 9, 14, "&Data", 0},
     {46, 12, 14, "&Clear", 0},    {2, 40, 7, "&New", 0},                  {11, 40, 10, "De&lete...", 0},
@@ -158,11 +158,12 @@ void goToPage(OptionForm* f, uint32_t p) {
 struct SampleRect {
     int x1, y1, x2, y2;
 };
-SampleRect sampleRect(const OptionForm* f) {
-    CharMetrics m = charMetricsOf(f->hb);
-    int x = dialogX(f->box, SAMPLE_COLUMN), y = f->box.top + SAMPLE_HALF * f->box.lineHeight / 2;
+SampleRect sampleRectIn(const HostBlock* hb, const DialogBox& box) {
+    CharMetrics m = charMetricsOf(hb);
+    int x = dialogX(box, SAMPLE_COLUMN), y = box.top + SAMPLE_HALF * box.lineHeight / 2;
     return {x - 2, y - 2, x + SAMPLE_COLUMNS * m.charWidth + 1, y + SAMPLE_ROWS_SHOWN * m.charHeight + 1};
 }
+SampleRect sampleRect(const OptionForm* f) { return sampleRectIn(f->hb, f->box); }
 
 void drawSample(OptionForm* f) {
     const HostServices& s = f->hb->services;
@@ -520,6 +521,12 @@ bool input(OptionForm* f, DialogInput in) {
 }  // namespace
 
 const FormLayout& pageEditorLayout() { return LAYOUT; }
+
+FormPoint pageEditorSamplePoint(const HostBlock* hb, int shownRow, int column) {
+    CharMetrics m = charMetricsOf(hb);
+    SampleRect r = sampleRectIn(hb, formBoxOf(hb, LAYOUT));
+    return {r.x1 + 2 + column * m.charWidth + m.charWidth / 2, r.y1 + 2 + shownRow * m.charHeight + m.charHeight / 2};
+}
 
 void runPageEditor(HostBlock* hb) {
     const HostServices& s = hb->services;

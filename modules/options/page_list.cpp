@@ -12,7 +12,7 @@ const FormControl CONTROLS[CONTROL_COUNT] = {
     {FORM_LABEL, 2, 0, 0, 0, "Pages:", nullptr, 0, 0},
     {FORM_LIST, 2, 2, 18, LIST_ROWS, nullptr, nullptr, 0, 0},
 };
-enum { B_ENABLE, B_DISABLE, B_SORT, B_CANCEL, B_OK, BUTTON_COUNT };
+enum { B_ENABLE = PL_ENABLE_ALL, B_DISABLE, B_SORT, B_CANCEL, B_OK, BUTTON_COUNT };
 const FormButton BUTTONS[BUTTON_COUNT] = {
     {23, 2, 14, "&Enable all", 0},       {23, 5, 14, "&Disable all", 0}, {23, 8, 14, "&Sort...", 0},
     {23, 14, 14, "&Cancel", BUTTON_ESC}, {23, 17, 14, "&Ok", BUTTON_DEFAULT | BUTTON_ENTER},

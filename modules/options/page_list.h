@@ -4,6 +4,7 @@
 
 #include "module/host_block.h"
 #include "module/list_control.h"
+#include "options/option_form.h"
 
 void runPageList(HostBlock* hb);
 
@@ -17,3 +18,7 @@ void setPageEntry(ListControl* list, int i, bool enabled, const char* channel, i
 // begins with it (empty entries match nothing; of several, the later counts), then by the
 // text; pages of no table entry follow, by their text. Through the host's list sort.
 void sortPagesByChannels(HostBlock* hb, ListControl* list);
+
+// The dialog's table and its buttons, for the tests.
+const FormLayout& pageListLayout();
+enum PageListButton { PL_ENABLE_ALL, PL_DISABLE_ALL, PL_SORT, PL_CANCEL, PL_OK };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "options/page_editor.h"
+
 namespace {
 
 std::unique_ptr<HostBlock> blockFor(ScreenSize screen) {
@@ -49,4 +51,14 @@ std::string clickButton(ScreenSize screen, OptionDialogId dialog, int button) {
     auto hb = blockFor(screen);
     const FormLayout& l = optionDialogLayout(dialog);
     return click(formButtonPoint(hb.get(), formBoxOf(hb.get(), l), l, button));
+}
+
+std::string clickLayoutButton(ScreenSize screen, const FormLayout& layout, int button) {
+    auto hb = blockFor(screen);
+    return click(formButtonPoint(hb.get(), formBoxOf(hb.get(), layout), layout, button));
+}
+
+std::string clickSample(ScreenSize screen, int shownRow, int column) {
+    auto hb = blockFor(screen);
+    return click(pageEditorSamplePoint(hb.get(), shownRow, column));
 }

@@ -15,3 +15,7 @@ std::string clickSliderArrow(ScreenSize screen, OptionDialogId dialog, int contr
 std::string clickButton(ScreenSize screen, OptionDialogId dialog, int button);
 // The box of the dialog on that screen.
 DialogBox dialogBoxOn(ScreenSize screen, OptionDialogId dialog);
+
+// The same for any dialog table: a button, and a character of the page editor's sample area.
+std::string clickLayoutButton(ScreenSize screen, const FormLayout& layout, int button);
+std::string clickSample(ScreenSize screen, int shownRow, int column);
