@@ -21,6 +21,7 @@
 #include "host/ui/ui_state.h"
 #include "host/ui/window_frames.h"
 #include "host/window_list.h"
+#include "host/ui/screen_saver.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ void uiAttach(HostBlock* hb) {
 
 void uiClose(int exitStatus) {
     UiState& u = ui();
+    screenSaverReset();
     event_log_exit(&u.log, exitStatus);
     setHostInput(nullptr);
     setHostDrawing(nullptr);

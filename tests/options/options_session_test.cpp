@@ -100,6 +100,12 @@ protected:
     int runs = 0;
 };
 
+using Bytes = std::vector<uint8_t>;
+Bytes pngBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
 void setByte(std::vector<uint8_t>& file, size_t offset, uint8_t v) { file.at(RECORD_IN_FILE + offset) = v; }
 void setWord(std::vector<uint8_t>& file, size_t offset, uint16_t v) {
     setByte(file, offset, uint8_t(v));
@@ -255,6 +261,44 @@ TEST_F(OptionsSession, ChangingTheTuningHardwareWarnsFirst) {
     EXPECT_NE(linesWith(boxes, "Changes to the teletext and tuning hardware").size(), 0u);
     setByte(expected, 600, 130);
     EXPECT_EQ(saved, expected);
+}
+
+}  // namespace
+
+namespace {
+
+class ScreenSaverSession : public OptionsSession {};
+
+std::vector<std::string> saverEvents(const SessionResult& r) { return eventsOfKinds(r.log, {"screen_saver", "command"}); }
+
+// The factory settings: on, five minutes, "always" top right, "never" bottom left.
+TEST_F(ScreenSaverSession, BlanksAfterTheDelayUntilTheNextKeyWhichOnlyWakesIt) {
+    SessionResult r = run("wait 299000\nsnap " + root + "/before.png\nwait 2000\nsnap " + root +
+                          "/blank.png\nkey Alt+F4\nkey Esc\n");
+    std::vector<std::string> events = saverEvents(r);
+    ASSERT_GE(events.size(), 3u) << r.logText;
+    EXPECT_EQ(events[1], "{\"event\":\"screen_saver\",\"on\":true}");
+    EXPECT_EQ(events[2], "{\"event\":\"screen_saver\",\"on\":false}");
+    // Alt+F4 woke the screen and did nothing else: no Exit command follows.
+    EXPECT_TRUE(linesWith(r.log, "\"code\":18").empty()) << r.logText;
+    Bytes before = pngBytes(root + "/before.png"), blank = pngBytes(root + "/blank.png");
+    EXPECT_FALSE(before.empty());
+    EXPECT_NE(before, blank);
+}
+
+TEST_F(ScreenSaverSession, TheAlwaysCornerStartsItAtOnceAndTheNeverCornerKeepsItOff) {
+    SessionResult always = run("move 639 0\nmove 320 240\n");
+    std::vector<std::string> events = saverEvents(always);
+    ASSERT_GE(events.size(), 3u) << always.logText;
+    EXPECT_EQ(events[1], "{\"event\":\"screen_saver\",\"on\":true}");
+    SessionResult never = run("move 0 479\nwait 600000\nmove 320 240\n");
+    EXPECT_TRUE(linesWith(never.log, "screen_saver").empty()) << never.logText;
+}
+
+TEST_F(ScreenSaverSession, SwitchedOffInItsDialogItNeverStarts) {
+    SessionResult r = run(open(DIALOG_SCREEN_SAVER) + clickItem(VGA, DIALOG_SCREEN_SAVER, S_ENABLE, 0) +
+                          "key Enter\nwait 600000\nmove 639 0\nkey Esc\n");
+    EXPECT_TRUE(linesWith(r.log, "screen_saver").empty()) << r.logText;
 }
 
 }  // namespace
