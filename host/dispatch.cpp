@@ -73,10 +73,11 @@ void updateHostMenuItems(HostBlock* hb) {
     hostSetMenuItem(CMD_ZOOM, activeState, "");
     hostSetMenuItem(CMD_NEXT_WINDOW, activeState, "");
     hostSetMenuItem(CMD_CLOSE, activeState, "");
-    // Objects..., Sets... and Save all need something in memory to work on.
+    // Objects..., Export..., Sets... and Save all need something in memory to work on.
     bool anySet = false;
     for (const ObjectSet* set = hb->setList; set && !anySet; set = set->next) anySet = !set->singleObject;
     hostSetMenuItem(CMD_OBJECT_PROPERTIES, hb->objectList ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
+    hostSetMenuItem(CMD_EXPORT, hb->objectList ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
     hostSetMenuItem(CMD_SETS, anySet ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");
     bool anything = hb->objectList || anySet || hb->portfolioList;
     hostSetMenuItem(CMD_SAVE_ALL, anything ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAVAILABLE, "");

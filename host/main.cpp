@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/command_line.h"
+#include "host/host_app.h"
 #include "host/teletext/capture_batch.h"
 #include "host/ui/ui_session.h"
 
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
         return TQ_EXIT_OK;
     }
     if (settings.capture) return runCaptureBatch(settings, argv[0]);
-    return uiRunHost(settings, argv[0]);
+    return runHost(settings, argv[0], uiScreenSide());
 }

@@ -14,6 +14,9 @@ void hostDeleteSet(ObjectSet* set);
 SetElement* hostAddSetElement(ObjectSet* set, const void* reserved, const char* name);
 SetElement* hostFindSetElement(ObjectSet* set, const char* name);
 void hostDeleteSetElement(ObjectSet* set, SetElement* element);
+// Moves an element of the set before `before` (another element of it), or to the end when
+// `before` is null; nothing happens when either is not in the set.
+void hostMoveSetElement(ObjectSet* set, SetElement* element, SetElement* before);
 Portfolio* hostCreatePortfolio(void);
 Portfolio* hostFindPortfolio(const char* name);
 void hostDeletePortfolio(Portfolio* portfolio);

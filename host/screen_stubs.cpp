@@ -33,6 +33,8 @@ void pointerArea(int, int, int, int, int) {}
 void noArgs(void) {}
 void range(int, int) {}
 int trackButton(int, int, int, int, int) { return 0; }
+// Without a screen there is no pointer to wait for.
+int waitPointer(int) { return -1; }
 void hostClick(void) {}
 void beep(void) { hostReport("beep"); }
 void alertSound(void) { hostReport("alert sound"); }
@@ -107,6 +109,7 @@ void fillScreenServices(HostServices* s) {
     s->mouse_y_range = range;
     s->host_click = hostClick;
     s->track_button = trackButton;
+    s->wait_pointer = waitPointer;
     s->beep = beep;
     s->alert_sound = alertSound;
     s->close_requested = closeRequested;

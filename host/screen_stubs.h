@@ -1,5 +1,6 @@
-// Headless stand-ins for the services that draw, run dialogs or follow the pointer. The
-// screen work replaces this file and screen_stubs.cpp with the real ones.
+// Headless stand-ins for the services that draw, run dialogs or follow the pointer: the host's
+// library without its screen (a capture batch run, the tests) has them; a run with the screen
+// replaces every one of them.
 #pragma once
 #include "module/services.h"
 

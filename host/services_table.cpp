@@ -11,6 +11,7 @@
 #include "host/memory_services.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
+#include "host/printing.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
 #include "host/teletext/teletext_services.h"
@@ -128,6 +129,8 @@ void fillHostServices(HostServices* s) {
     s->teletext_channel = hostTeletextChannel;
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
+    s->window_to_back = hostWindowToBack;
+    s->move_set_element = hostMoveSetElement;
 
     fillScreenServices(s);
 }

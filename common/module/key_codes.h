@@ -65,3 +65,10 @@ static_assert(keyShiftF(12) == 392 && keyCtrlF(12) == 394 && keyCtrlF(10) == 359
 static_assert(altDigitKey(1) == 376 && altDigitKey(0) == 385);
 static_assert(KEY_PAGE_UP == 329 && KEY_PAGE_DOWN == 337 && KEY_DEL == 339);
 static_assert(KEY_CTRL_HOME == 375 && KEY_CTRL_END == 373 && KEY_CTRL_INS == 402);
+
+// The key code of Ctrl and a letter (either case): its place in the alphabet, Ctrl+A = 1.
+constexpr int ctrlKey(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
+    return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
+}
+static_assert(ctrlKey('L') == 12 && ctrlKey('y') == 25);

@@ -211,4 +211,12 @@ struct HostServices {
     // One pass of input for a window's own loop: as get_key(1), but -1 when the pass brought
     // nothing, so that the loop can look at its work between inputs.
     int (*poll_key)(void);
+    // Waits up to timeoutMs (< 0: without limit) for the next pointer movement, press or
+    // release, which the pointer fields of the host block then show: 1; 0 when the time passed
+    // or a key came first (it stays queued); -1 when the input has ended.
+    int (*wait_pointer)(int timeoutMs);
+    // Window moved behind all others in the window list (arrange icons); nothing is redrawn.
+    void (*window_to_back)(WindowRecord* window);
+    // Set element moved before another element of its set (null: to the end).
+    void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
 };

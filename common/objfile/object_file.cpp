@@ -68,7 +68,7 @@ ObjectFileStatus decodeObjectHeader(const uint8_t* data, size_t size, uint64_t f
     *out = h;
     size_t needInfo = h.version == OBJECT_VERSION_OTHER ? OBJECT_INFO_PRECISION_OFFSET + 1 : objectInfoSize(h.version);
     if (h.infoSize < needInfo || h.labelTextSize == 0) return OBJECT_BAD_LAYOUT;
-    uint64_t labelsAt = OBJECT_HEADER_SIZE + uint64_t(h.infoSize);
+    uint64_t labelsAt = labelAreaOffset(h);
     if (h.priceOffset < labelsAt + 1) return OBJECT_BAD_LAYOUT;
     if (h.priceOffset > fileLength) return OBJECT_TRUNCATED;
     return OBJECT_OK;
@@ -190,7 +190,7 @@ LabelStep decodeDateLabel(const uint8_t* area, size_t areaSize, size_t offset, i
 }
 
 long countDateLabels(const uint8_t* area, size_t areaSize, int labelTextSize) {
-    size_t record = size_t(labelTextSize) + 3;
+    size_t record = labelRecordSize(labelTextSize);
     long n = 0;
     DateLabelEntry label;
     for (size_t off = 0;; off += record, n++) {
@@ -206,7 +206,7 @@ void encodeDateLabel(const DateLabelEntry& label, uint8_t out[LABEL_RECORD_SIZE]
 }
 
 size_t objectFileSize(size_t labelCount, size_t priceCount) {
-    return OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE + labelCount * LABEL_RECORD_SIZE + 1 + priceCount * 4;
+    return OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE + labelCount * LABEL_RECORD_SIZE + 1 + priceBytes(priceCount);
 }
 
 void encodeObjectFile(const ObjectInfo& info, PackedDate firstDate, const DateLabelEntry* labels,

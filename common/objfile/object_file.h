@@ -12,7 +12,10 @@ constexpr size_t OBJECT_HEADER_SIZE = 19;
 constexpr size_t OBJECT_INFO_SIZE = 558;       // version "01.60"
 constexpr size_t OBJECT_INFO_SIZE_V100 = 272;  // version "01.00"
 constexpr int LABEL_TEXT_SIZE = 20;
-constexpr size_t LABEL_RECORD_SIZE = LABEL_TEXT_SIZE + 1 + 2;
+constexpr size_t PRICE_RECORD_SIZE = 4;  // one Price, little-endian
+// A date label record: the text field of labelTextSize + 1 bytes and the date.
+constexpr size_t labelRecordSize(int labelTextSize) { return size_t(labelTextSize) + 1 + 2; }
+constexpr size_t LABEL_RECORD_SIZE = labelRecordSize(LABEL_TEXT_SIZE);
 constexpr size_t GRAPH_LINE_COUNT = 8;
 constexpr size_t GRAPH_FORMULA_SIZE = 42;
 constexpr size_t VALUE_SCALE_COUNT = 4;
@@ -104,9 +107,19 @@ void decodeObjectInfo(const uint8_t* data, ObjectFileVersion version, ObjectInfo
 void encodeObjectInfo(const ObjectInfo& info, uint8_t out[OBJECT_INFO_SIZE]);
 size_t objectInfoSize(ObjectFileVersion version);
 
+// The layout of a file from its header: the label area starts after the info block and ends
+// at the price offset; the price of day k (counted from the first date) is at
+// priceOffset + 4k.
+inline uint64_t labelAreaOffset(const ObjectFileHeader& h) { return OBJECT_HEADER_SIZE + uint64_t(h.infoSize); }
+inline uint64_t priceOffsetOfDay(const ObjectFileHeader& h, uint64_t day) {
+    return h.priceOffset + day * PRICE_RECORD_SIZE;
+}
+// The bytes of `count` prices.
+constexpr size_t priceBytes(size_t count) { return count * PRICE_RECORD_SIZE; }
+
 // Number of whole prices in a file; extra bytes after the last whole price are ignored.
 inline uint32_t objectPriceCount(const ObjectFileHeader& h, uint64_t fileLength) {
-    return fileLength > h.priceOffset ? uint32_t((fileLength - h.priceOffset) / 4) : 0;
+    return fileLength > h.priceOffset ? uint32_t((fileLength - h.priceOffset) / PRICE_RECORD_SIZE) : 0;
 }
 
 enum LabelStep { LABEL_RECORD, LABEL_END, LABEL_MALFORMED };

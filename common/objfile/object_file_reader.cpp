@@ -48,7 +48,7 @@ ObjectFileStatus readObjectFileHead(int fd, ObjectFileHead* out) {
     } else {
         decodeObjectInfo(bytes + OBJECT_HEADER_SIZE, layout, &out->info);
     }
-    size_t labelsAt = OBJECT_HEADER_SIZE + h.infoSize;
+    size_t labelsAt = size_t(labelAreaOffset(h));
     out->labelArea.assign(bytes + labelsAt, bytes + prefix);
     out->labelCount = countDateLabels(out->labelArea.data(), out->labelArea.size(), h.labelTextSize);
     if (out->labelCount < 0) return OBJECT_NO_LABEL_END;
@@ -63,8 +63,8 @@ bool objectDatesOnCalendar(const ObjectFileHead& head) {
 
 bool readObjectPrice(int fd, const ObjectFileHead& head, uint32_t k, Price* out) {
     if (k >= head.priceCount) return false;
-    uint8_t b[4];
-    if (!readFullyAt(fd, b, 4, head.header.priceOffset + uint64_t(k) * 4)) return false;
+    uint8_t b[PRICE_RECORD_SIZE];
+    if (!readFullyAt(fd, b, PRICE_RECORD_SIZE, priceOffsetOfDay(head.header, k))) return false;
     *out = readLe32(b);
     return true;
 }
@@ -72,14 +72,14 @@ bool readObjectPrice(int fd, const ObjectFileHead& head, uint32_t k, Price* out)
 bool findLastPrice(int fd, const ObjectFileHead& head, uint32_t* index, Price* out) {
     // Read backwards in blocks; the last block usually holds the answer.
     constexpr uint32_t BLOCK = 1024;
-    uint8_t buf[BLOCK * 4];
+    uint8_t buf[priceBytes(BLOCK)];
     uint32_t end = head.priceCount;
     while (end > 0) {
         uint32_t start = end > BLOCK ? end - BLOCK : 0;
         uint32_t n = end - start;
-        if (!readFullyAt(fd, buf, size_t(n) * 4, head.header.priceOffset + uint64_t(start) * 4)) return false;
+        if (!readFullyAt(fd, buf, priceBytes(n), priceOffsetOfDay(head.header, start))) return false;
         for (uint32_t i = n; i-- > 0;) {
-            Price p = readLe32(buf + 4 * i);
+            Price p = readLe32(buf + priceBytes(i));
             if (!isPriceMarker(p)) {
                 *index = start + i;
                 *out = p;
@@ -92,7 +92,7 @@ bool findLastPrice(int fd, const ObjectFileHead& head, uint32_t* index, Price* o
 }
 
 bool findDateLabel(const ObjectFileHead& head, PackedDate date, DateLabelEntry* out) {
-    size_t record = size_t(head.header.labelTextSize) + 3;
+    size_t record = labelRecordSize(head.header.labelTextSize);
     for (size_t off = 0;; off += record) {
         LabelStep step = decodeDateLabel(head.labelArea.data(), head.labelArea.size(), off,
                                          head.header.labelTextSize, out);

@@ -91,13 +91,15 @@ LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
 namespace {
 
 // The field with the part of the text around the cursor and, when shown, the cursor: a bar
-// in insert mode, a block over the character in overwrite mode.
-void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error, bool cursorShown) {
+// in insert mode, a block over the character in overwrite mode. The frame is that of a text
+// field at (x, y), or the one given (a number field's own, which the edit must not leave).
+void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error, bool cursorShown,
+              const ScreenRect* frame = nullptr) {
     int cw = s->text_font.width, ch = s->text_font.height;
     int first = e.cursor >= width ? e.cursor - width + 1 : 0;
     std::string shown = e.text.substr(size_t(first < int(e.text.size()) ? first : int(e.text.size())));
     if (int(shown.size()) > width) shown.resize(size_t(width));
-    ScreenRect r = fieldRect(x, y, width);
+    ScreenRect r = frame ? *frame : fieldRect(x, y, width);
     lookSunken(s, r, error ? LOOK_ERROR : LOOK_LIGHT);
     if (e.replaceOnType && !shown.empty()) lookFill(s, {x + 3, y + 2, x + 2 + int(shown.size()) * cw, y + 1 + ch}, LOOK_CAPTION);
     lookText(s, x + 3, y + 2, shown.c_str(), e.replaceOnType ? LOOK_LIGHT : LOOK_INK);
@@ -135,10 +137,10 @@ bool cursorShownNow(const HostBlock* hb, uint32_t sinceInputMs) {
 }
 
 // Runs the edit until a key ends it; false when nothing ended it but a press or the input.
-void runEdit(int x, int y, int width, LineEdit* e, bool error) {
+void runEdit(int x, int y, int width, LineEdit* e, bool error, const ScreenRect* frame = nullptr) {
     HostBlock* hb = uiBlock();
     Screen* s = uiScreen();
-    ScreenRect field = fieldRect(x, y, width);
+    ScreenRect field = frame ? *frame : fieldRect(x, y, width);
     int cw = uiCharWidth(hb);
     uint32_t inputAt = uiClockMs();
     bool drawn = false, shownBefore = false;
@@ -146,7 +148,7 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error) {
         bool shown = cursorShownNow(hb, uiClockMs() - inputAt);
         if (s && (!drawn || shown != shownBefore)) {
             UiDrawState d = uiBeginOwnDrawing(s);
-            drawEdit(s, x, y, width, *e, error && !e->changed, shown);
+            drawEdit(s, x, y, width, *e, error && !e->changed, shown, frame);
             uiEndOwnDrawing(s, d);
         }
         drawn = true;
@@ -186,7 +188,7 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error) {
     e->replaceOnType = false;
     if (s) {
         UiDrawState d = uiBeginOwnDrawing(s);
-        drawEdit(s, x, y, width, *e, false, false);
+        drawEdit(s, x, y, width, *e, false, false, frame);
         uiEndOwnDrawing(s, d);
     }
 }
@@ -279,7 +281,8 @@ int uiNumberEdit(int x1, int y1, int x2, int y2, int digits, int minimum, int ma
         lookSunken(s, r, LOOK_LIGHT);
         uiEndOwnDrawing(s, d);
     }
-    runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - (uiCharHeight(hb) + 4)) / 2, width, &e, false);
+    // The edit keeps the number field's frame; its text is centred in it as the number is.
+    runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - uiCharHeight(hb)) / 2 - 2, width, &e, false, &r);
     long v = *value;
     if (e.changed) {
         if (e.text.empty() || e.text == "-") {

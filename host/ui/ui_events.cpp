@@ -148,6 +148,26 @@ bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void*, bool), vo
     return inside;
 }
 
+int uiWaitPointer(int timeoutMs) {
+    HostBlock* hb = uiBlock();
+    if (!hb || ui().inputEnded) return -1;
+    uint32_t start = uiClockMs();
+    for (;;) {
+        UiInput e = uiNextInput(hb);
+        switch (e.kind) {
+        case UI_INPUT_MOVE:
+        case UI_INPUT_PRESS:
+        case UI_INPUT_RELEASE: return 1;
+        case UI_INPUT_KEY: pushKey(e.key); return 0;
+        case UI_INPUT_QUIT: ui().quitPending = true; return -1;
+        case UI_INPUT_END: return -1;
+        default:
+            if (timeoutMs >= 0 && uiClockMs() - start >= uint32_t(timeoutMs)) return 0;
+            break;
+        }
+    }
+}
+
 HostEvent uiWait(void*, HostBlock* hb) {
     UiState& u = ui();
     if (u.quitPending) {

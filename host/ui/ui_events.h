@@ -27,6 +27,10 @@ uint32_t uiClockMs();
 // (and with false at the end); keys typed meanwhile stay queued.
 bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void* context, bool inside), void* context);
 
+// wait_pointer: the next pointer movement, press or release (1), the time passing or a key
+// arriving (0, the key queued), the end of the input (-1).
+int uiWaitPointer(int timeoutMs);
+
 // The input record of the host's main loop (HostInput::wait).
 HostEvent uiWait(void* context, HostBlock* hb);
 // get_key: 1 peek, 0 take; waits for input when no key is queued; 0 when a pointer press (or

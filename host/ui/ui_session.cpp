@@ -141,50 +141,18 @@ void uiClose(int exitStatus) {
 void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
 void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
 
-int uiRunHost(const HostSettings& settings, const char* argv0) {
-    if (!uiOpen(uiOptionsFrom(settings))) return TQ_EXIT_FAILURE;
-    if (!prepareDrives(settings)) {
-        uiClose(TQ_EXIT_FAILURE);
-        return TQ_EXIT_FAILURE;
-    }
-    initAllocationFailureFromEnvironment();
-    if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
-    HostBlock* hb = allocateHostBlock();
-    if (!hb) {
-        hostReport("no memory below 4 GiB for the host block");
-        dosResetFiles();
-        uiClose(TQ_EXIT_FAILURE);
-        return TQ_EXIT_FAILURE;
-    }
-    fillHostBlock(hb);
+namespace {
+bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }
+// The screen side in the block, and the teletext's clock that of the input (a script's clock).
+void attachToBlock(HostBlock* hb) {
     uiAttach(hb);
-    teletextStart(settings.teletext, !settings.script.empty());
     teletextSetClock(uiClockMs);
-    teletextAttachBlock(hb);
-
-    static ModuleTable modules;
-    modules = ModuleTable{};
-    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
-    loadModules(hb, moduleDir.c_str(), &modules);
-    for (int i = 0; i < MODULE_COUNT; i++) {
-        std::printf("module %s: %s\n", moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
-        uiLogModule(moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
-    }
-    std::fflush(stdout);
-
-    HostRun run{};
-    run.hb = hb;
-    run.modules = &modules;
-    run.onCommand = uiLogCommand;
-    int exitCode = TQ_EXIT_OK;
-    drawDesktop(hb);  // start-up's boxes open over the empty desktop
-    requestDesktopRepaint();
-    if (runStartup(&run))
-        mainLoop(&run);
-    else
-        exitCode = TQ_EXIT_FAILURE;
-    teletextStop();
-    shutdownHost(&run);
-    uiClose(exitCode);
-    return exitCode;
 }
+}  // namespace
+
+const HostScreenSide& uiScreenSide() {
+    static const HostScreenSide side = {openFromSettings, attachToBlock, uiLogModule, uiLogCommand, drawDesktop, uiClose};
+    return side;
+}
+
+int uiRunHost(const HostSettings& settings, const char* argv0) { return runHost(settings, argv0, uiScreenSide()); }

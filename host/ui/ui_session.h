@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/command_line.h"
+#include "host/host_app.h"
 #include "module/host_block.h"
 
 struct UiOptions {
@@ -32,5 +33,7 @@ void uiClose(int exitStatus);
 void uiLogCommand(uint8_t code);
 void uiLogModule(const char* name, const char* status);
 
-// The whole run of tq with the screen: what runHost does, with the screen side in place.
+// The screen side's hooks for the host's run (runHost, host/host_app.h).
+const HostScreenSide& uiScreenSide();
+// The whole run of tq with the screen: runHost with uiScreenSide().
 int uiRunHost(const HostSettings& settings, const char* argv0);

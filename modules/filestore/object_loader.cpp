@@ -51,7 +51,7 @@ ObjectLoadResult readObjectBody(HostBlock* hb, int handle, const ObjectFileHeade
     const uint8_t* labels = area.data() + header.infoSize;
     size_t labelBytes = areaSize - header.infoSize;
     PackedDate from = dateAt(hb, p0), to = dateAt(hb, p1);
-    size_t record = size_t(header.labelTextSize) + 3;
+    size_t record = labelRecordSize(header.labelTextSize);
     for (size_t offset = 0;; offset += record) {
         DateLabelEntry label;
         LabelStep step = decodeDateLabel(labels, labelBytes, offset, header.labelTextSize, &label);
@@ -74,14 +74,14 @@ ObjectLoadResult readObjectBody(HostBlock* hb, int handle, const ObjectFileHeade
     if (end > p1) end = p1;
     uint32_t days = uint32_t(end - start + 1);
     if (days > 0xFFFF) days = 0xFFFF;  // what the record's day count can hold
-    if (s.lseek(handle, int32_t(header.priceOffset + uint32_t(start - first) * 4u), DOS_SEEK_SET) < 0)
+    if (s.lseek(handle, int32_t(priceOffsetOfDay(header, uint32_t(start - first))), DOS_SEEK_SET) < 0)
         return LOAD_READ_ERROR;
-    Price* prices = static_cast<Price*>(s.alloc_far(days * 4u, 1));
+    Price* prices = static_cast<Price*>(s.alloc_far(uint32_t(priceBytes(days)), 1));
     if (!prices) return LOAD_NO_MEMORY;
     object->prices = prices;  // freed with the record if the read fails
-    std::vector<uint8_t> raw(size_t(days) * 4);
-    if (!readAll(hb, handle, raw.data(), days * 4u)) return LOAD_READ_ERROR;
-    for (uint32_t i = 0; i < days; i++) prices[i] = readLe32(raw.data() + size_t(i) * 4);
+    std::vector<uint8_t> raw(priceBytes(days));
+    if (!readAll(hb, handle, raw.data(), uint32_t(raw.size()))) return LOAD_READ_ERROR;
+    for (uint32_t i = 0; i < days; i++) prices[i] = readLe32(raw.data() + priceBytes(i));
     object->firstPos = start;
     object->dayCount = uint16_t(days);
     return LOAD_OK;

@@ -96,14 +96,14 @@ OldResult openOldFile(HostBlock* hb, const char* path, int lastItem, OldFile* ol
         return c == OLD_FILE_IGNORE ? OLD_NONE : c == OLD_FILE_SKIP ? OLD_STOP_SKIP : OLD_STOP_CANCEL;
     }
     // The labels, between the info block and the prices.
-    uint32_t labelsAt = OBJECT_HEADER_SIZE + old->header.infoSize;
+    uint32_t labelsAt = uint32_t(labelAreaOffset(old->header));
     std::vector<uint8_t> area(old->header.priceOffset - labelsAt);
     if (s.lseek(handle, int32_t(labelsAt), DOS_SEEK_SET) < 0 ||
         s.read(handle, area.data(), unsigned(area.size())) != int(area.size())) {
         s.close(handle);
         return OLD_READ_ERROR;
     }
-    size_t record = size_t(old->header.labelTextSize) + 3;
+    size_t record = labelRecordSize(old->header.labelTextSize);
     for (size_t offset = 0;; offset += record) {
         DateLabelEntry label;
         LabelStep step = decodeDateLabel(area.data(), area.size(), offset, old->header.labelTextSize, &label);
@@ -160,10 +160,10 @@ StepResult copyOldPrices(HostBlock* hb, const OldFile& old, CalendarPos from, Ca
                          int out, int toBits) {
     const HostServices& s = hb->services;
     if (to <= from) return STEP_OK;
-    if (s.lseek(old.handle, int32_t(old.header.priceOffset + uint32_t(from - old.firstPos) * 4u), DOS_SEEK_SET) < 0)
+    if (s.lseek(old.handle, int32_t(priceOffsetOfDay(old.header, uint32_t(from - old.firstPos))), DOS_SEEK_SET) < 0)
         return STEP_READ_ERROR;
-    uint64_t left = uint64_t(to - from) * 4u;
-    uint32_t piece = buf.size - buf.size % 4;
+    uint64_t left = priceBytes(uint64_t(to - from));
+    uint32_t piece = buf.size - buf.size % PRICE_RECORD_SIZE;
     while (left > 0) {
         unsigned n = left > piece ? piece : unsigned(left);
         if (s.read(old.handle, buf.data, n) != int(n)) return STEP_READ_ERROR;
@@ -180,8 +180,8 @@ StepResult writePrices(HostBlock* hb, const Price* prices, Price marker, uint32_
     uint32_t perPiece = buf.size / 4;
     for (uint32_t done = 0; done < count;) {
         uint32_t n = count - done < perPiece ? count - done : perPiece;
-        for (uint32_t i = 0; i < n; i++) writeLe32(buf.data + size_t(i) * 4, prices ? prices[done + i] : marker);
-        if (hb->services.write(out, buf.data, n * 4) != int(n * 4)) return STEP_WRITE_ERROR;
+        for (uint32_t i = 0; i < n; i++) writeLe32(buf.data + priceBytes(i), prices ? prices[done + i] : marker);
+        if (hb->services.write(out, buf.data, unsigned(priceBytes(n))) != int(priceBytes(n))) return STEP_WRITE_ERROR;
         done += n;
     }
     return STEP_OK;
@@ -203,11 +203,11 @@ StepResult writeMerged(HostBlock* hb, const ObjectRecord* object, const OldFile&
     ObjectFileHeader header = makeObjectHeader(dateAt(hb, first), object->info.precisionBits, labels.size());
     uint32_t priceOffset = header.priceOffset;
     header.priceOffset = 0;  // written last: a file that has it is complete
-    std::vector<uint8_t> head(OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE + labels.size() * LABEL_RECORD_SIZE + 1, 0);
+    std::vector<uint8_t> head(priceOffset, 0);
     encodeObjectHeader(header, head.data());
     encodeObjectInfo(object->info, head.data() + OBJECT_HEADER_SIZE);
     for (size_t i = 0; i < labels.size(); i++)
-        encodeDateLabel(labels[i], head.data() + OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE + i * LABEL_RECORD_SIZE);
+        encodeDateLabel(labels[i], head.data() + labelAreaOffset(header) + i * LABEL_RECORD_SIZE);
     if (!writeAll(hb, out, head.data(), head.size())) return STEP_WRITE_ERROR;
 
     StepResult r = STEP_OK;

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int WIDTH = 54, HEIGHT = 19;
+constexpr int WIDTH = 56, HEIGHT = 19;
 constexpr int LABEL_COLUMN = 2, LIST_COLUMN = 10, LIST_WIDTH = 10, LIST_ROWS = 4;
 constexpr int TYPE_LABEL_COLUMN = 23, TYPE_COLUMN = 29, TYPE_WIDTH = 13;
-constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 29, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;
+constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 31, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;
 constexpr int SIGN_LABEL_COLUMN = 25, SIGN_COLUMN = 31, PLACE_COLUMN = 38, PLACE_ITEM_WIDTH = 7;
-constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 43, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
+constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 44, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
 constexpr int TEXT_COLUMN = 15, TEXT_WIDTH = 36;
 constexpr int MAX_DECIMALS_SHOWN = 9;
 const char* const PLACE_TEXTS[2] = {"Prefix", "Suffix"};
@@ -189,7 +189,10 @@ void drawAll(PropertiesView& v) {
     dialogText(hb, b, LABEL_COLUMN, l.groupRowY[0], "Significant:");
     dialogText(hb, b, LABEL_COLUMN, l.groupRowY[1], "Show       :");
     s.draw_group_box(dialogX(b, GROUP_COLUMN), l.groupY, GROUP_WIDTH, 5, "Warnings");
-    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[0], "Warn differences of       %");
+    // The field stands between "Warn differences of" and its "%", a little room on each side.
+    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[0], "Warn differences of");
+    FieldRect difference = numberRect(v, numberOf(v, FOCUS_DIFFERENCE));
+    hb->services.draw_text(difference.x2 + 4, l.groupRowY[0] + 2, "%");
     dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[1], "Warn if above:");
     dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[2], "Warn if below:");
     dialogText(hb, b, LABEL_COLUMN, l.textY[0], "Description:");

@@ -11,6 +11,7 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/price.h"
+#include "sessionrun/screen_places.h"
 
 struct SessionRun {
     int status = -1;
@@ -61,7 +62,7 @@ constexpr int STARTUP_BOXES = 2;
 // Answers the two start-up boxes.
 inline const std::string START = "key Enter\nkey Enter\n";
 // Opens the editor window of the first entry of the window dialog.
-inline const std::string OPEN_FIRST_WINDOW = "key F9\nclick 270 125\nclick 410 394\n";
+inline const std::string OPEN_FIRST_WINDOW = openFirstWindowScript();
 // Loads the object files of C:\TQ through the open dialog (the period that ends today).
 inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\n";
 // Loads the first set file of C:\TQ with its objects.

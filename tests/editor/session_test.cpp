@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 const std::string OPEN_ABC =
     "key Enter\nkey Enter\n"
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
-    "key F9\nclick 270 125\nclick 410 394\n";
+    + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
 const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
 const std::string SPLIT_LENGTH_FIELD = "click 250 218\n";
@@ -132,7 +132,7 @@ TEST_F(EditorSession, DateLabelTypedInTheLabelColumn) {
 std::string openAbcWithWarnings(const std::string& difference, const std::string& above, const std::string& below) {
     return "key Enter\nkey Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
            "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype " + difference + "\nkey Tab\ntype " + above +
-           "\nkey Tab\ntype " + below + "\nkey Enter\n" + "key F9\nclick 270 125\nclick 410 394\n";
+           "\nkey Tab\ntype " + below + "\nkey Enter\n" + OPEN_FIRST_WINDOW;
 }
 
 const std::string YES = "\"chosen\":3}";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "module/config_file_codec.h"
 #include "module/config_record.h"
 
 TEST(ConfigRecord, FieldsSitAtTheirOffsets) {
@@ -127,4 +128,38 @@ TEST(ConfigRecord, DefaultObjectThroughTheObjectCodec) {
     EXPECT_EQ(back.warnDifference, 5);
     EXPECT_STREQ(reinterpret_cast<char*>(back.graphLines[0].formula), "PRICE(CUROBJ())");
     EXPECT_EQ(c.bytes[1236], 0);  // the period length after the description is untouched
+}
+
+TEST(ConfigurationFile, DecodesWhatItEncodesAndNothingElse) {
+    ConfigRecord record{};
+    for (size_t i = 0; i < CONFIG_RECORD_SIZE; i++) record.bytes[i] = uint8_t(i * 7);
+    uint8_t file[CONFIG_FILE_SIZE];
+    encodeConfigurationFile(record, file);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file), 10), "TQCFG02.10");
+    ConfigRecord back{};
+    ASSERT_TRUE(decodeConfigurationFile(file, sizeof file, &back));
+    EXPECT_EQ(std::memcmp(back.bytes, record.bytes, CONFIG_RECORD_SIZE), 0);
+
+    struct Case {
+        const char* what;
+        size_t size;
+        size_t damagedAt;  // SIZE_MAX: none
+    };
+    const Case refused[] = {
+        {"one byte short", CONFIG_FILE_SIZE - 1, SIZE_MAX},
+        {"empty", 0, SIZE_MAX},
+        {"another version", CONFIG_FILE_SIZE, 6},
+    };
+    for (const Case& c : refused) {
+        uint8_t copy[CONFIG_FILE_SIZE + 1];
+        std::memcpy(copy, file, sizeof file);
+        if (c.damagedAt != SIZE_MAX) copy[c.damagedAt] = '9';
+        ConfigRecord untouched{};
+        EXPECT_FALSE(decodeConfigurationFile(copy, c.size, &untouched)) << c.what;
+        EXPECT_EQ(untouched.bytes[1], 0) << c.what;
+    }
+    uint8_t leadIn[CONFIG_FILE_SIZE];
+    std::memcpy(leadIn, file, sizeof file);
+    leadIn[0] = 'x';
+    EXPECT_TRUE(decodeConfigurationFile(leadIn, sizeof leadIn, &back)) << "the lead-in is the writer's own";
 }

@@ -15,6 +15,7 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace {
@@ -46,13 +47,13 @@ protected:
     // Runs tq on the script; the event log's lines without the module lines and without the
     // desktop's own save at Exit (command 64), which is not this module's business.
     std::vector<std::string> run(const std::string& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIR;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
-        spec.script = FIRST_START + script;
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIR;
+        setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+        setup.script = FIRST_START + script;
+        SessionResult result = runSession(setup);
         EXPECT_EQ(result.status, 0);
         std::vector<std::string> lines;
         for (const std::string& l : result.log)
@@ -110,8 +111,8 @@ std::string box(const std::string& title, const std::string& l1, const std::stri
     return "{\"event\":\"message_box\",\"title\":\"" + title + "\",\"lines\":[\"" + l1 + "\",\"" + l2 + "\",\"" + l3 +
            "\"],\"buttons\":[" + buttons + "],\"chosen\":" + std::to_string(chosen) + "}";
 }
-const std::string BEEP = "{\"event\":\"beep\"}";
-std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
+const std::string BEEP = BEEP_EVENT;
+std::string command(int code) { return commandEvent(code); }
 // The lines after the start-up (its two boxes and command 58).
 std::vector<std::string> afterStart(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size(); i++)
@@ -122,9 +123,7 @@ std::vector<std::string> afterStart(const std::vector<std::string>& lines) {
 std::string saveQuestion(const std::string& what) {
     return box("Message", what + " not saved.", "Save?", "", "\" Save n&one\",\" save &All\",\"-&No\",\"+&Yes\"", 3);
 }
-std::string snapEvent(const std::string& root, const std::string& name) {
-    return "{\"event\":\"snap\",\"file\":\"" + root + "/" + name + "\"}";
-}
+std::string snapEvent(const std::string& root, const std::string& name) { return ::snapEvent(root + "/" + name); }
 
 TEST_F(ObjectsSession, AltNCreatesAnObjectWithEmptyPricesFromTodayAndItsPropertiesFollow) {
     std::vector<std::string> lines =

@@ -189,3 +189,15 @@ TEST(ObjectFile, MalformedFilesAreRefused) {
         EXPECT_EQ(readObjectFileHead(t.fd, &head), c.expect) << c.what;
     }
 }
+
+TEST(ObjectFileLayout, LabelRecordsAndPriceOffsetsFollowTheHeader) {
+    EXPECT_EQ(labelRecordSize(LABEL_TEXT_SIZE), 23u);
+    EXPECT_EQ(labelRecordSize(8), 11u) << "a file with shorter label texts";
+    ObjectFileHeader h = makeObjectHeader(0x3021, 8, 2);
+    EXPECT_EQ(labelAreaOffset(h), OBJECT_HEADER_SIZE + OBJECT_INFO_SIZE);
+    EXPECT_EQ(h.priceOffset, labelAreaOffset(h) + 2 * LABEL_RECORD_SIZE + 1) << "two labels and the end byte";
+    EXPECT_EQ(priceOffsetOfDay(h, 0), h.priceOffset);
+    EXPECT_EQ(priceOffsetOfDay(h, 5), h.priceOffset + 20u);
+    EXPECT_EQ(objectPriceCount(h, priceOffsetOfDay(h, 5) + 3), 5u) << "a partial price is no price";
+    EXPECT_EQ(objectFileSize(2, 5), size_t(priceOffsetOfDay(h, 5)));
+}

@@ -168,7 +168,7 @@ TEST(NameList, WildcardsInNameAndExtension) {
     FixtureDir dir;
     for (const char* n : {"AB.TQO", "ABC.TQO", "ABCD.TQO", "XAB.TQO", "AB.TQ", "AB"}) writeAhold(dir, n);
     struct Case {
-        const char* spec;
+        const char* pattern;
         const char* names;
     };
     const Case cases[] = {
@@ -180,8 +180,8 @@ TEST(NameList, WildcardsInNameAndExtension) {
         {"/AB.*", "AB           \nAB.TQ        \nAB.TQO       \n"},
     };
     for (const Case& c : cases) {
-        TqoviewResult r = runTqoview({dir.path + c.spec, "/LIST"});
-        EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf(c.names)) << c.spec;
+        TqoviewResult r = runTqoview({dir.path + c.pattern, "/LIST"});
+        EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf(c.names)) << c.pattern;
     }
 }
 

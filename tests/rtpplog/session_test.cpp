@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -326,26 +327,41 @@ TEST_F(LogSession, TheScrollBarsMoveTheViewAndTheCloseBoxClosesTheWindow) {
 
 // ---- Following the file -------------------------------------------------------------------
 
-// A screenshot to a named pipe holds the run until the test has read it: the test appends
-// records while tq waits between two script steps.
+// A screenshot to a named pipe holds the run until the test opens it. Two such screenshots in a
+// row make a gate: once the first is read whole, tq waits at the second until the test has
+// appended its records, so the records arrive between two script steps however busy the
+// machine is.
 TEST_F(LogSession, LockToLastShowsRecordsAppendedBetweenTwoSteps) {
     writeFile(logPath(), records(0, 30));
-    std::string pipe = snapPath("sync");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> runEnded{false};
-    std::thread appender([&] {
-        int fd = open(pipe.c_str(), O_RDONLY);  // until tq writes the screenshot
+    std::string gateIn = snapPath("sync"), gateOut = snapPath("sync2");
+    ASSERT_EQ(mkfifo(gateIn.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(gateOut.c_str(), 0600), 0);
+    std::atomic<bool> runEnded{false}, appenderDone{false};
+    auto drain = [](const std::string& path) {
+        int fd = open(path.c_str(), O_RDONLY);
         if (fd < 0) return;
-        if (!runEnded) appendFile(logPath(), records(30, 7));
         char buffer[4096];
         while (read(fd, buffer, sizeof buffer) > 0) {
         }
         close(fd);
+    };
+    std::thread appender([&] {
+        drain(gateIn);  // tq has written the first screenshot and closed it
+        if (!runEnded) appendFile(logPath(), records(30, 7));
+        drain(gateOut);  // only now may tq go on
+        appenderDone = true;
     });
-    Session r = run(OPEN_LOG + Script{"key F10", snap("sync"), "wait", snap("after"), "key Up", "key PgUp"} + EXIT);
+    Session r = run(OPEN_LOG + Script{"key F10", snap("sync"), snap("sync2"), "wait", snap("after"), "key Up",
+                                      "key PgUp"} +
+                    EXIT);
     runEnded = true;
-    int unblock = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // a reader still waiting: let it go
-    if (unblock >= 0) close(unblock);
+    while (!appenderDone) {  // a reader still waiting on a gate tq never opened: let it go
+        for (const std::string& gate : {gateIn, gateOut}) {
+            int unblock = open(gate.c_str(), O_WRONLY | O_NONBLOCK);
+            if (unblock >= 0) close(unblock);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     appender.join();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(count(r, "beep"), 2);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -24,16 +25,6 @@ constexpr size_t LOG_RECORD = 75;
 constexpr size_t TEMP_DIRECTORY = 347, ENVIRONMENT_OPTIONS = 606, KEEP_LINES = 608;
 constexpr uint16_t TRIM_LOG_BIT = 1u << 8;
 
-// A JSON string as the event log writes it (the texts here are plain ASCII).
-std::string json(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 struct Box {
     std::string title;
     std::string lines[3];
@@ -42,16 +33,12 @@ struct Box {
 };
 
 std::string boxEvent(const Box& b) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + json(b.title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + json(b.lines[i]);
-    e += "],\"buttons\":[";
-    for (int i = 0; i < 4; i++) e += (i ? "," : "") + json(b.buttons[i]);
-    return e + "],\"chosen\":" + std::to_string(b.chosen) + "}";
+    return messageBoxEvent(b.title, {b.lines[0], b.lines[1], b.lines[2]},
+                           {b.buttons[0], b.buttons[1], b.buttons[2], b.buttons[3]}, b.chosen);
 }
 
-std::string commandEvent(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string EXIT_OK = "{\"event\":\"exit\",\"status\":0}";
+const std::string BEEP = BEEP_EVENT;
+const std::string EXIT_OK = exitEvent(0);
 
 Box notFoundBox(int chosen) {
     return {"Message",
@@ -142,12 +129,12 @@ protected:
 
     // Runs tq headless on drive C: with this script (one command a line).
     Session run(const std::vector<std::string>& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log, result.output};
     }
 

@@ -34,7 +34,7 @@ struct ObjectHead {
 // byte of each record is looked at, which is all a price merge needs; the records themselves
 // are decoded only when a label is merged.
 bool hasLabelEnd(const uint8_t* area, size_t size, int labelTextSize) {
-    size_t record = size_t(labelTextSize) + 3;
+    size_t record = labelRecordSize(labelTextSize);
     for (size_t off = 0; off < size; off += record) {
         if (area[off] == 0) return true;
         if (size - off < record) return false;
@@ -70,7 +70,7 @@ ObjectFileStatus readHead(int fd, uint64_t knownLength, ObjectHead* out) {
     out->fileLength = length;
     out->priceCount = objectPriceCount(h, length);
     out->precisionBits = prefix[OBJECT_HEADER_SIZE + OBJECT_INFO_PRECISION_OFFSET];
-    size_t labelsAt = OBJECT_HEADER_SIZE + h.infoSize;
+    size_t labelsAt = size_t(labelAreaOffset(h));
     out->labelArea = prefix + labelsAt;
     out->labelAreaSize = h.priceOffset - labelsAt;
     if (!hasLabelEnd(out->labelArea, out->labelAreaSize, h.labelTextSize)) return OBJECT_NO_LABEL_END;
@@ -78,26 +78,25 @@ ObjectFileStatus readHead(int fd, uint64_t knownLength, ObjectHead* out) {
 }
 
 // The N/A days of a gap and the price, for one write. A gap never exceeds the calendar.
-uint8_t appendBuffer[size_t(CALENDAR_DAYS) * 4];
+uint8_t appendBuffer[priceBytes(CALENDAR_DAYS)];
 
 // Fills `out` with (count - 1) PRICE_NA and the price; returns the byte count.
 size_t fillAppend(uint8_t* out, uint32_t count, Price price) {
-    for (uint32_t i = 0; i + 1 < count; i++) writeLe32(out + 4 * size_t(i), PRICE_NA);
-    writeLe32(out + 4 * size_t(count - 1), price);
-    return size_t(count) * 4;
+    for (uint32_t i = 0; i + 1 < count; i++) writeLe32(out + priceBytes(i), PRICE_NA);
+    writeLe32(out + priceBytes(count - 1), price);
+    return priceBytes(count);
 }
 
 // A price alone: overwrite the day's slot, or append the gap and the price in one write.
 // A failed append is cut back to the old length, so no partial price stays behind.
 MergeResult writePrice(int fd, const ObjectHead& head, uint32_t k, Price price) {
-    uint64_t priceAt = head.header.priceOffset;
     if (k < head.priceCount) {
-        uint8_t b[4];
+        uint8_t b[PRICE_RECORD_SIZE];
         writeLe32(b, price);
-        return writeFullyAt(fd, b, 4, priceAt + uint64_t(k) * 4) ? MERGE_OK : MERGE_WRITE_ERROR;
+        return writeFullyAt(fd, b, PRICE_RECORD_SIZE, priceOffsetOfDay(head.header, k)) ? MERGE_OK : MERGE_WRITE_ERROR;
     }
     size_t bytes = fillAppend(appendBuffer, k - head.priceCount + 1, price);
-    if (writeFullyAt(fd, appendBuffer, bytes, priceAt + uint64_t(head.priceCount) * 4)) return MERGE_OK;
+    if (writeFullyAt(fd, appendBuffer, bytes, priceOffsetOfDay(head.header, head.priceCount))) return MERGE_OK;
     int e = errno;
     while (ftruncate(fd, off_t(head.fileLength)) != 0 && errno == EINTR) {
     }
@@ -112,8 +111,8 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
                              PackedDate day, const char* label, size_t labelLength) {
     const ObjectFileHeader& h = head.header;
     const size_t textBytes = size_t(h.labelTextSize) + 1;
-    const size_t record = textBytes + 2;
-    const size_t labelsAt = OBJECT_HEADER_SIZE + h.infoSize;
+    const size_t record = labelRecordSize(h.labelTextSize);
+    const size_t labelsAt = size_t(labelAreaOffset(h));
 
     // The first label on or after the day.
     size_t at = 0;
@@ -134,7 +133,7 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
     const uint32_t newOffset = uint32_t(h.priceOffset + grow);
     const uint32_t n = head.priceCount;
     // Prices written beyond the old ones replace any stray bytes after the last whole price.
-    uint64_t newLength = k < n ? oldLength + grow : uint64_t(newOffset) + (uint64_t(k) + 1) * 4;
+    uint64_t newLength = k < n ? oldLength + grow : uint64_t(newOffset) + priceBytes(uint64_t(k) + 1);
     if (oldLength > SIZE_MAX / 2 || newLength > SIZE_MAX / 2) return MERGE_NO_MEMORY;
 
     uint8_t* old = static_cast<uint8_t*>(std::malloc(oldLength ? size_t(oldLength) : 1));
@@ -154,13 +153,13 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
         std::memcpy(out + split, label, labelLength < textBytes - 1 ? labelLength : textBytes - 1);
         writeLe16(out + split + textBytes, day);
         size_t from = split + (replace ? record : 0);
-        uint64_t keep = k < n ? oldLength : uint64_t(h.priceOffset) + uint64_t(n) * 4;
+        uint64_t keep = k < n ? oldLength : priceOffsetOfDay(h, n);
         std::memcpy(out + split + record, old + from, size_t(keep - from));
         writeLe32(out + 12, newOffset);
         if (k < n)
-            writeLe32(out + newOffset + size_t(k) * 4, price);
+            writeLe32(out + newOffset + priceBytes(k), price);
         else
-            fillAppend(out + newOffset + size_t(n) * 4, k - n + 1, price);
+            fillAppend(out + newOffset + priceBytes(n), k - n + 1, price);
 
         char target[PATH_MAX];
         struct stat st;

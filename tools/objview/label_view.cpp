@@ -12,7 +12,7 @@ void labelEntry(RunState& run, ObjectEntry& file) {
     const ObjectFileHead& head = file.head;
     if (head.labelCount <= 0) return;
     run.filesWithLabels++;
-    size_t record = size_t(head.header.labelTextSize) + 3;
+    size_t record = labelRecordSize(head.header.labelTextSize);
     DateLabelEntry label;
     for (size_t off = 0, n = 0;
          decodeDateLabel(head.labelArea.data(), head.labelArea.size(), off, head.header.labelTextSize, &label) ==

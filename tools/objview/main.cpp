@@ -99,15 +99,15 @@ int main(int argc, char** argv) {
     run.reportDate = placeReportDate(settings, today());
 
     if (!out->toReport) consoleText(out, MSG_SCANNING, sizeof MSG_SCANNING - 1);
-    FileSpec spec = splitFileSpec(settings.fileSpec);
+    FilePattern pattern = splitFilePattern(settings.filePattern);
     NameTable names;
-    ScanResult scanned = scanDirectory(spec, &names);
+    ScanResult scanned = scanDirectory(pattern, &names);
     if (scanned != SCAN_OK) {
         consoleBeep(out);
         if (scanned == SCAN_NO_MEMORY)
             consoleText(out, MSG_NO_MEMORY, sizeof MSG_NO_MEMORY - 1);
         else
-            consolePrint(out, MSG_NOT_FOUND, fileSpecPattern(spec).c_str());
+            consolePrint(out, MSG_NOT_FOUND, filePatternText(pattern).c_str());
         freeNameTable(&names);
         return finish(out, 1);
     }

@@ -1,0 +1,260 @@
+#include "transfer/comma_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "transfer/comma_text_parts.h"
+
+int commaTextDecimals(int precisionBits, int decimalsShown) {
+    int significant = significantDecimalsForBits(precisionBits);
+    return decimalsShown > significant ? decimalsShown : significant;
+}
+
+namespace {
+
+// Writes a number without leading zeros (at least `minDigits` digits) and returns the end.
+char* putNumber(char* at, unsigned value, int minDigits) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value || n < minDigits);
+    while (n) *at++ = digits[--n];
+    return at;
+}
+
+}  // namespace
+
+size_t formatCommaTextLine(PackedDate date, Price price, int precisionBits, int decimals, char* out, size_t outSize) {
+    if (isPriceMarker(price) || !isValidPackedDate(date)) return 0;
+    int year = dateYear(date);
+    char line[32 + PRICE_TEXT_SIZE];
+    char* at = putNumber(line, unsigned(dateMonth(date)), 1);
+    *at++ = '/';
+    at = putNumber(at, unsigned(dateDay(date)), 1);
+    *at++ = '/';
+    at = year < 2080 ? putNumber(at, unsigned(year % 100), 2) : putNumber(at, unsigned(year), 4);
+    *at++ = ',';
+    at += formatPrice(price, precisionBits, decimals, at, PRICE_TEXT_SIZE);
+    *at++ = '\r';
+    *at++ = '\n';
+    size_t n = size_t(at - line);
+    if (n >= outSize) return 0;
+    std::memcpy(out, line, n);
+    out[n] = 0;
+    return n;
+}
+
+std::vector<TextLine> splitTextLines(const uint8_t* data, size_t size) {
+    std::vector<TextLine> lines;
+    const char* text = reinterpret_cast<const char*>(data);
+    size_t start = 0;
+    for (size_t i = 0; i <= size; i++) {
+        if (i < size && data[i] != '\r' && data[i] != '\n') continue;
+        if (i == size && start == size) break;
+        size_t length = i - start;
+        lines.push_back({std::string_view(text + start, length), length >= COMMA_TEXT_LINE_SIZE});
+        if (i + 1 < size && data[i] == '\r' && data[i + 1] == '\n') i++;
+        start = i + 1;
+    }
+    return lines;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool isBlankLine(std::string_view s) { return trimBlanks(s).empty(); }
+
+int yearFromDigits(unsigned value, size_t digitCount) {
+    if (digitCount == 1 || digitCount == 2) return value >= 80 ? int(1900 + value) : int(2000 + value);
+    if (digitCount == 4) return int(value);
+    return -1;
+}
+
+size_t readDigits(std::string_view s, size_t maxDigits, unsigned* value) {
+    size_t n = 0;
+    unsigned v = 0;
+    while (n < s.size() && n < maxDigits && s[n] >= '0' && s[n] <= '9') v = v * 10 + unsigned(s[n++] - '0');
+    *value = v;
+    return n;
+}
+
+CalendarPos positionOfDate(int year, int month, int day, CalendarPos* hint) {
+    if (!isValidDate(year, month, day)) return NO_POSITION;
+    PackedDate date = packDate(year, month, day);
+    if (hint && *hint != NO_POSITION && calendarDate(*hint + 1) == date) return ++*hint;
+    CalendarPos pos = calendarPosOnOrBefore(date);
+    if (hint) *hint = pos;
+    return pos;
+}
+
+int fractionDigitsOf(std::string_view text) {
+    size_t digits = 0;
+    int fraction = -1;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits++;
+            if (fraction >= 0) fraction++;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return -1;
+        }
+    }
+    if (digits == 0) return -1;
+    return fraction < 0 ? 0 : fraction;
+}
+
+ImportResult finishSeries(const std::vector<PriceRow>& rows, int decimals, ImportedSeries* out) {
+    if (decimals > 6) decimals = 6;
+    if (decimals < 0) decimals = 0;
+    std::vector<DatedPrice> dated;
+    dated.reserve(rows.size());
+    for (;; decimals--) {
+        int bits = precisionBitsForDecimals(decimals);
+        dated.clear();
+        bool allFit = true;
+        for (const PriceRow& r : rows) {
+            Price p;
+            char text[COMMA_TEXT_LINE_SIZE];
+            size_t n = r.text.size() < sizeof text - 1 ? r.text.size() : sizeof text - 1;
+            std::memcpy(text, r.text.data(), n);
+            text[n] = 0;
+            if (parsePrice(text, bits, &p) != 0 || isPriceMarker(p)) {
+                allFit = false;
+                if (decimals > 0) break;
+                out->skippedLines++;  // too large even as a whole number
+                continue;
+            }
+            dated.push_back({r.pos, p});
+        }
+        if (allFit || decimals == 0) {
+            out->precisionBits = uint8_t(bits);
+            out->decimalsShown = uint8_t(decimals);
+            break;
+        }
+    }
+    fillSeries(dated, out);
+    return out->prices.empty() ? IMPORT_NO_PRICES : IMPORT_OK;
+}
+
+namespace {
+
+enum DateStyle { STYLE_SLASH, STYLE_SIX_DIGITS };
+
+// The date at the start of a line in the style of the file: "%u/%u/%u" month, day, year or
+// six digits year, month, day. `rest` is what follows the date.
+CalendarPos parsePlainDate(std::string_view s, DateStyle style, std::string_view* rest, CalendarPos* hint) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    unsigned a, b, c;
+    size_t na, nb, nc;
+    if (style == STYLE_SLASH) {
+        na = readDigits(s, 2, &a);
+        if (na == 0 || na >= s.size() || s[na] != '/') return NO_POSITION;
+        s.remove_prefix(na + 1);
+        nb = readDigits(s, 2, &b);
+        if (nb == 0 || nb >= s.size() || s[nb] != '/') return NO_POSITION;
+        s.remove_prefix(nb + 1);
+        nc = readDigits(s, 5, &c);
+        s.remove_prefix(nc);
+        if (!s.empty() && s.front() >= '0' && s.front() <= '9') return NO_POSITION;
+        *rest = s;
+        return positionOfDate(yearFromDigits(c, nc), int(a), int(b), hint);
+    }
+    if (readDigits(s, 7, &a) != 6) return NO_POSITION;
+    *rest = s.substr(6);
+    return positionOfDate(yearFromDigits(a / 10000, 2), int(a / 100 % 100), int(a % 100), hint);
+}
+
+// The price field of a line: after comma number `comma`, up to the next comma; with no comma
+// in the first line, the text after the date and its blanks.
+bool plainPriceField(std::string_view line, std::string_view afterDate, int comma, std::string_view* out) {
+    const char* p;
+    const char* end = line.data() + line.size();
+    if (comma == 0) {
+        p = afterDate.data();
+        end = afterDate.data() + afterDate.size();
+        while (p < end && (*p == ' ' || *p == '\t')) p++;
+    } else {
+        p = line.data();
+        for (int k = 0; k < comma; k++) {
+            while (p < end && *p != ',') p++;
+            if (p == end) return false;
+            p++;
+        }
+        // As the price conversion does: leading blanks and "+" signs skipped.
+        while (p < end && (*p == ' ' || *p == '+')) p++;
+    }
+    // The field ends at a comma or a blank.
+    const char* q = p;
+    while (q < end && *q != ',' && *q != ' ' && *q != '\t') q++;
+    std::string_view field(p, size_t(q - p));
+    if (fractionDigitsOf(field) < 0) return false;
+    *out = field;
+    return true;
+}
+
+int priceCommaFor(size_t commas) {
+    static const int table[7] = {0, 1, 1, 3, 3, 4, 4};
+    return commas < 7 ? table[commas] : int(commas);
+}
+
+// Files without a header: the layout of the first line that parses holds for every line.
+ImportResult readPlainFile(const std::vector<TextLine>& lines, size_t first, ImportedSeries* out) {
+    DateStyle style = STYLE_SLASH;
+    int comma = 0;
+    int decimals = 0;
+    bool haveLayout = false;
+    std::vector<PriceRow> rows;
+    rows.reserve(lines.size());
+    PriceRow row;
+    CalendarPos hint = NO_POSITION;
+    for (size_t i = first; i < lines.size(); i++) {
+        const TextLine& l = lines[i];
+        if (isBlankLine(l.text)) continue;
+        std::string_view rest;
+        if (l.tooLong) {
+            out->skippedLines++;
+            continue;
+        }
+        if (!haveLayout) {
+            DateStyle s = l.text.find('/') != std::string_view::npos ? STYLE_SLASH : STYLE_SIX_DIGITS;
+            int c = priceCommaFor(size_t(std::count(l.text.begin(), l.text.end(), ',')));
+            row.pos = parsePlainDate(l.text, s, &rest, &hint);
+            if (row.pos == NO_POSITION || !plainPriceField(l.text, rest, c, &row.text)) {
+                out->skippedLines++;
+                continue;
+            }
+            style = s, comma = c, haveLayout = true;
+            decimals = fractionDigitsOf(row.text);
+            rows.push_back(row);
+            continue;
+        }
+        row.pos = parsePlainDate(l.text, style, &rest, &hint);
+        if (row.pos == NO_POSITION || row.pos <= rows.back().pos || !plainPriceField(l.text, rest, comma, &row.text)) {
+            out->skippedLines++;
+            continue;
+        }
+        rows.push_back(row);
+    }
+    return finishSeries(rows, decimals, out);
+}
+
+}  // namespace
+
+ImportResult readCommaText(const uint8_t* data, size_t size, ImportedSeries* out) {
+    *out = ImportedSeries{};
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) data += 3, size -= 3;  // UTF-8 mark
+    std::vector<TextLine> lines = splitTextLines(data, size);
+    size_t first = 0;
+    while (first < lines.size() && isBlankLine(lines[first].text)) first++;
+    if (first == lines.size()) return IMPORT_NO_PRICES;
+    if (!lines[first].tooLong && isHeaderLine(lines[first].text)) return readQuoteFile(lines, first, out);
+    return readPlainFile(lines, first, out);
+}

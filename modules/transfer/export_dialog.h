@@ -1,0 +1,34 @@
+// The Export dialog (command 19): the objects to export, the directory, the format and the
+// extension. The steps are apart from the drawing so that each can be driven on its own.
+#pragma once
+#include "module/host_block.h"
+#include "transfer/dialog_paths.h"
+#include "transfer/directory_lists.h"
+#include "transfer/export_run.h"
+
+enum ExportRadio { EXPORT_RADIO_CHARTPRO, EXPORT_RADIO_COMMA_TEXT, EXPORT_RADIO_COUNT };
+
+struct ExportDialog {
+    HostBlock* hb;
+    char directory[DOS_MAXPATH];
+    EntryList objects;
+    EntryList directories;
+    uint16_t formatValue;  // ExportRadio
+    char extension[4];
+    bool directoriesLastUsed;
+};
+
+// The export directory setting (the program directory when it does not exist), the lists,
+// "Comma text" and "TXT".
+void exportDialogStart(HostBlock* hb, ExportDialog* d);
+void exportDialogSetFormat(ExportDialog* d, ExportRadio format);
+void exportDialogSelectAll(ExportDialog* d);
+// Enters the directory entry at the cursor: STEP_INVALID_PATH when it does not exist (the
+// path stays), else STEP_GO_ON with the lists rebuilt. `failedPath` gets the path tried.
+DialogStep exportDialogEnterDirectory(ExportDialog* d, char* failedPath, size_t failedSize);
+// Ok: the directory entry when the directories list was used last, the run when an object
+// is marked, else nothing.
+DialogStep exportDialogOk(ExportDialog* d, char* failedPath, size_t failedSize);
+ExportChoice exportDialogChoice(const ExportDialog& d);
+// The whole dialog with its loop and the run; leaves command code 0.
+void runExportCommand(HostBlock* hb);

@@ -1,0 +1,73 @@
+#include "transfer/transfer_files.h"
+
+#include <cstring>
+
+#include "module/dos_types.h"
+#include "module/path_helpers.h"
+
+namespace {
+constexpr unsigned BLOCK = 32768;
+}
+
+FileReadResult readWholeFile(HostBlock* hb, const char* path, std::vector<uint8_t>* out,
+                             void (*step)(void* context, uint32_t done, uint32_t length), void* context) {
+    HostServices& s = hb->services;
+    out->clear();
+    int handle = s.open(path, DOS_O_RDONLY | DOS_O_BINARY | DOS_SH_DENYWR);
+    if (handle < 0) return FILE_OPEN_FAILED;
+    int32_t length = s.filelength(handle);
+    if (length < 0) {
+        s.close(handle);
+        return FILE_READ_FAILED;
+    }
+    if (length > IMPORT_FILE_LIMIT) {
+        s.close(handle);
+        return FILE_TOO_LARGE;
+    }
+    out->resize(size_t(length));
+    size_t done = 0;
+    while (done < out->size()) {
+        unsigned want = unsigned(out->size() - done < BLOCK ? out->size() - done : BLOCK);
+        int got = s.read(handle, out->data() + done, want);
+        if (got <= 0) break;  // the file became shorter: what was read counts
+        done += size_t(got);
+        if (step) step(context, uint32_t(done), uint32_t(length));
+    }
+    out->resize(done);
+    s.close(handle);
+    return FILE_READ_OK;
+}
+
+FileWriteResult replaceWholeFile(HostBlock* hb, const char* directory, const char* targetPath, const char* backupPath,
+                                 const std::string& bytes) {
+    HostServices& s = hb->services;
+    char temp[DOS_MAXPATH + 16];
+    if (std::strlen(directory) + 14 > sizeof temp) return FILE_CREATE_FAILED;
+    std::strcpy(temp, directory);
+    int handle = s.create_temp(temp);
+    if (handle < 0) return FILE_CREATE_FAILED;
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        unsigned want = unsigned(bytes.size() - done < BLOCK ? bytes.size() - done : BLOCK);
+        int put = s.write(handle, bytes.data() + done, want);
+        if (put != int(want)) ok = false;
+        done += want;
+    }
+    if (s.close(handle) != 0) ok = false;
+    if (!ok) {
+        s.unlink(temp);
+        return FILE_WRITE_FAILED;
+    }
+    if (backupPath) {
+        FindRecord found;
+        if (s.findfirst(targetPath, &found, FA_RDONLY | FA_ARCH) == 0) {
+            s.unlink(backupPath);
+            s.rename(targetPath, backupPath);
+        }
+    }
+    if (s.replace_file(temp, targetPath) != 0) {
+        s.unlink(temp);
+        return FILE_WRITE_FAILED;
+    }
+    return FILE_WRITTEN;
+}

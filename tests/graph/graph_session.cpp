@@ -1,0 +1,172 @@
+#include "graph_session.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "objfile/object_file_reader.h"
+#include "sessionrun/session_run.h"
+
+namespace fs = std::filesystem;
+
+std::vector<int> Picture::rowsOf(int x, int y1, int y2, uint32_t c) const {
+    std::vector<int> rows;
+    for (int y = y1; y <= y2; y++)
+        if (at(x, y) == c) rows.push_back(y);
+    return rows;
+}
+
+int Picture::count(int x1, int y1, int x2, int y2, uint32_t c) const {
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += at(x, y) == c;
+    return n;
+}
+
+Picture readPicture(const std::string& path) {
+    Picture pic;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "no screenshot " << path;
+        return pic;
+    }
+    image.format = PNG_FORMAT_RGB;
+    pic.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
+        ADD_FAILURE() << "unreadable screenshot " << path;
+        return Picture{};
+    }
+    pic.width = int(image.width);
+    pic.height = int(image.height);
+    return pic;
+}
+
+void GraphSession::SetUp() {
+    root = makeTempRoot("tqgraph");
+    ASSERT_FALSE(root.empty());
+    fs::create_directories(root + "/c/TQ");
+}
+
+void GraphSession::TearDown() {
+    if (!std::getenv("TQ_KEEP_ROOT")) fs::remove_all(root);
+}
+
+ObjectInfo GraphSession::plainInfo(PackedDate begin, uint16_t length) {
+    ObjectInfo info{};
+    std::strcpy(info.description, "Alpha");
+    info.precisionBits = 8;
+    info.decimalsShown = 2;
+    info.warnDifference = 999;
+    info.leftLabelWidth = 6;
+    info.rightLabelWidth = 6;
+    info.graphFirstDate = begin;
+    info.graphLength = length;
+    GraphLine l{};
+    std::strcpy(l.formula, "PRICE(CUROBJ())");
+    l.colour = GRAPH_RED;
+    l.visible = true;
+    encodeGraphLine(l, &info, 0);
+    for (int p = 0; p < GRAPH_MAX_PANES; p++) {
+        ScaleLabel s{};
+        s.decimals = 2;
+        encodeScaleLabel(s, &info, p);
+    }
+    return info;
+}
+
+void GraphSession::writeObject(const std::string& name, PackedDate first, const std::vector<Price>& prices,
+                               const ObjectInfo& info, const std::vector<DateLabelEntry>& labels) {
+    std::vector<uint8_t> bytes(objectFileSize(labels.size(), prices.size()));
+    encodeObjectFile(info, first, labels.data(), labels.size(), prices.data(), prices.size(), bytes.data());
+    std::ofstream(root + "/c/TQ/" + name + ".TQO", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+GraphView viewOf(PackedDate first, uint16_t days) {
+    GraphView v{};
+    v.firstDay = v.seenBeginDate = first;
+    v.daysShown = v.seenLength = days;
+    v.zoomMark1 = v.zoomMark2 = -1;
+    return v;
+}
+
+void GraphSession::writeDesktop(const std::string& name, const GraphView& view, bool toolbox, WindowRect rect,
+                                uint8_t driver) {
+    std::vector<uint8_t> b = {'T', 'Q', 'D', 'T', '0', '2', '.', '0', '0', driver};
+    WindowRecord w{};
+    w.kind = WINDOW_GRAPH;
+    w.state = WINDOW_ACTIVE;
+    w.toolbox = toolbox ? 1 : 0;
+    w.frameStyle = findWindowKind(WINDOW_GRAPH)->frameStyle;
+    std::strncpy(w.name, name.c_str(), WINDOW_NAME_SIZE - 1);
+    std::snprintf(w.caption, WINDOW_CAPTION_SIZE, "Object graph - %s", name.c_str());
+    w.rect = w.normalRect = rect;
+    w.iconRect = {500, 380, 563, 439};
+    w.minHeight = 150;
+    w.minWidth = 370;
+    uint8_t record[WINDOW_RECORD_SIZE];
+    encodeWindowRecord(w, record);
+    b.insert(b.end(), record, record + WINDOW_RECORD_SIZE);
+    uint8_t data[GRAPH_VIEW_SIZE];
+    encodeGraphView(view, data);
+    b.insert(b.end(), data, data + GRAPH_VIEW_SIZE);
+    std::ofstream(root + "/c/TQ/TQ.DT", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+SessionOutcome GraphSession::run(const std::string& script, const std::string& today, const std::string& screen) {
+    SessionOutcome r;
+    SessionRunSpec spec;
+    spec.program = TQ_PROGRAM;
+    spec.root = root;
+    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
+    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
+                        {"TQ_TODAY", today},           {"TQ_SCREEN", screen}};
+    spec.script = script;
+    SessionResult result = runSession(spec);
+    r.status = result.status;
+    for (const std::string& line : result.log)
+        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    return r;
+}
+
+SavedGraph GraphSession::saved(const std::string& name) const {
+    SavedGraph g;
+    std::string path = root + "/c/TQ/" + name + ".TQO";
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return g;
+    ObjectFileHead head;
+    g.read = readObjectFileHead(fd, &head) == OBJECT_OK;
+    g.info = head.info;
+    close(fd);
+    return g;
+}
+
+std::vector<GraphView> GraphSession::desktopViews() const {
+    std::vector<GraphView> views;
+    std::ifstream in(root + "/c/TQ/TQ.DT", std::ios::binary);
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = 10;
+    while (at + WINDOW_RECORD_SIZE <= b.size()) {
+        WindowRecord w{};
+        decodeWindowRecord(b.data() + at, &w);
+        at += WINDOW_RECORD_SIZE;
+        if (w.state & WINDOW_PLAIN_ICON) continue;
+        const WindowKindEntry* k = findWindowKind(w.kind);
+        if (!k) break;
+        if (w.kind == WINDOW_GRAPH && at + GRAPH_VIEW_SIZE <= b.size()) {
+            GraphView v{};
+            decodeGraphView(b.data() + at, &v);
+            views.push_back(v);
+        }
+        at += k->dataSize;
+    }
+    return views;
+}
+
+int countOf(const SessionOutcome& r, const std::string& part) { return int(linesWith(r.log, part).size()); }

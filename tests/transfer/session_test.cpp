@@ -1,0 +1,375 @@
+// Whole runs of tq with the transfer module: scripts open the Import and Export dialogs from
+// the File menu as a user would, mark files and objects, answer the questions, save what was
+// imported (F12) and the tests read back the object files, the exported files, the event log
+// and the screenshots.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "objfile/object_file.h"
+#include "objfile/object_file_reader.h"
+#include "objfile/packed_date.h"
+#include "objfile/trading_calendar.h"
+#include "sessionrun/session_run.h"
+#include "startup/factory_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Script = std::vector<std::string>;
+
+Script operator+(Script a, const Script& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+// ---- Screenshots ------------------------------------------------------------------------
+
+struct Shot {
+    unsigned width = 0, height = 0;
+    Bytes rgb;
+    uint32_t at(int x, int y) const {
+        const uint8_t* p = rgb.data() + (size_t(y) * width + size_t(x)) * 3;
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    // Pixels of a colour inside a rectangle.
+    int count(int x1, int y1, int x2, int y2, uint32_t colour) const {
+        int n = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++) n += at(x, y) == colour;
+        return n;
+    }
+};
+
+// The pixels of the mark cell of a row of the import dialog's file list (640 x 480) that
+// differ from the cell's ground, whatever the row's highlight.
+int markInk(const Shot& shot, int row) {
+    int x1 = 171, x2 = 178, y1 = 156 + 18 * row, y2 = 171 + 18 * row;
+    std::map<uint32_t, int> colours;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) colours[shot.at(x, y)]++;
+    int ground = 0, all = 0;
+    for (auto [c, n] : colours) ground = std::max(ground, n), all += n;
+    return all - ground;
+}
+
+Shot readShot(const std::string& path) {
+    Shot s;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "no screenshot " << path;
+        return s;
+    }
+    image.format = PNG_FORMAT_RGB;
+    s.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, s.rgb.data(), 0, nullptr)) return {};
+    s.width = image.width;
+    s.height = image.height;
+    return s;
+}
+
+// ---- The event log ----------------------------------------------------------------------
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+std::string box(const std::string& title, const std::vector<std::string>& lines, const std::vector<std::string>& buttons,
+                int chosen) {
+    std::string e = "{\"event\":\"message_box\",\"title\":" + quoted(title) + ",\"lines\":[";
+    for (int i = 0; i < 3; i++) e += (i ? "," : "") + quoted(lines[size_t(i)]);
+    e += "],\"buttons\":[";
+    for (int i = 0; i < 4; i++) e += (i ? "," : "") + quoted(buttons[size_t(i)]);
+    return e + "],\"chosen\":" + std::to_string(chosen) + "}";
+}
+std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
+const std::string BEEP = "{\"event\":\"beep\"}";
+const std::string EXIT_EVENT = "{\"event\":\"exit\",\"status\":0}";
+std::string replaceQuestion(const std::string& name, int chosen) {
+    return box("Message", {"Object " + name + " allready exist", "Replace ?", ""}, {"", "-&Skip", " replace &All", "+&Replace"},
+               chosen);
+}
+
+// ---- Scripts ----------------------------------------------------------------------------
+
+// The File menu's items, clicked: the menu keeps the item chosen last.
+const Script IMPORT = {"click 20 8", "click 40 111"};
+const Script EXPORT = {"click 20 8", "click 40 129"};
+const Script SELECT_ALL = {"key Alt+S"};
+const Script OK = {"key Enter"};
+const Script SAVE_ALL = {"key F12"};
+
+struct Session {
+    int status;
+    std::vector<std::string> log;  // from the start-up's end on, without screenshots
+};
+
+class TransferSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = makeTempRoot("tqtransfer");
+        ASSERT_FALSE(root.empty());
+        for (const char* d : {"TQ", "IMPORT", "IMPORT/OLD", "EXPORT", "OBJECTS"}) fs::create_directories(cPath(d));
+        ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_FILESTORE_LIBRARY, TQ_OBJECTS_LIBRARY,
+                                                            TQ_DESKTOP_LIBRARY, TQ_EDITOR_LIBRARY, TQ_TRANSFER_LIBRARY}));
+        config = factoryRecord("C:\\TQ");
+        setText(1, "C:\\EXPORT");
+        setText(63, "C:\\IMPORT");
+        setText(186, "C:\\OBJECTS");
+        setText(347, "C:\\TQ");  // the temporary directory: a quiet start
+        writeConfig();
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(root);
+    }
+    void setText(size_t offset, const char* text) {
+        std::memset(config.data() + offset, 0, 61);
+        std::memcpy(config.data() + offset, text, std::strlen(text));
+    }
+    void writeConfig() {
+        std::string file = "TQCFG02.10" + std::string(config.begin(), config.end());
+        writeFile(cPath("TQ/TQ.CFG"), file);
+    }
+    std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
+    std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
+    std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
+
+    Session run(const Script& script, const std::string& screen = "") {
+        SessionRunSpec spec;
+        spec.program = TQ_PROGRAM;
+        spec.root = root;
+        spec.moduleDirectory = root + "/modules";
+        if (!screen.empty()) spec.environment.push_back({"TQ_SCREEN", screen});
+        spec.script = scriptOf(script);
+        SessionResult result = runSession(spec);
+        Session r{result.status, {}};
+        bool started = false;
+        for (const std::string& line : result.log) {
+            if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
+            started = started || line == command(58);
+        }
+        EXPECT_TRUE(started) << result.output;
+        EXPECT_EQ(r.status, 0);
+        return r;
+    }
+
+    // The prices of a saved object file, from its first date.
+    struct Saved {
+        PackedDate first = 0;
+        std::vector<Price> prices;
+        int bits = -1, decimals = -1;
+    };
+    Saved saved(const std::string& name) {
+        Saved s;
+        Bytes b = readFile(cPath("OBJECTS/" + name + ".TQO"));
+        ObjectFileHeader h;
+        if (b.size() < OBJECT_HEADER_SIZE || decodeObjectHeader(b.data(), b.size(), b.size(), &h) != OBJECT_OK) {
+            ADD_FAILURE() << "no object file " << name;
+            return s;
+        }
+        ObjectInfo info;
+        decodeObjectInfo(b.data() + OBJECT_HEADER_SIZE, h.version, &info);
+        s.first = h.firstDate;
+        s.bits = info.precisionBits;
+        s.decimals = info.decimalsShown;
+        for (size_t at = h.priceOffset; at + 4 <= b.size(); at += 4)
+            s.prices.push_back(Price(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24));
+        return s;
+    }
+
+    std::string root;
+    Bytes config;
+};
+
+// Places on the 640 x 480 screen with the built-in 8 x 16 font.
+// Import: the rows of the file list, the radio items, the rows of the directory list.
+Script clickFile(int row) { return {"click 200 " + std::to_string(163 + 18 * row)}; }
+Script dblclickDirectory(int row, int y0 = 181) { return {"dblclick 360 " + std::to_string(y0 + 18 * row)}; }
+const Script CHARTPRO = {"click 330 317"};
+const Script BEURS_FORMAT = {"click 330 299"};
+// Export: the rows of the object list, its ChartPro item.
+Script clickObject(int row) { return {"click 230 " + std::to_string(172 + 18 * row)}; }
+const Script EXPORT_CHARTPRO = {"click 330 290"};
+Script exportDirectory(int row) { return dblclickDirectory(row, 172); }
+
+std::string commaFile(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += l + "\r\n";
+    return t;
+}
+
+// ChartPro records of (date, price) pairs.
+std::string chartProFile(const std::vector<std::pair<PackedDate, float>>& records) {
+    std::string out;
+    for (auto [date, value] : records) {
+        int y = dateYear(date), m = dateMonth(date), d = dateDay(date);
+        // days since 31 December 1982
+        int days = 0;
+        for (int year = 1983; year < y; year++) days += (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 366 : 365;
+        for (int month = 1; month < m; month++) days += daysInMonth(y, month);
+        days += d;
+        char r[26] = {};
+        r[0] = char(days & 0xFF), r[1] = char(days >> 8);
+        for (int k = 0; k < 6; k++) {
+            float v = k < 4 ? value : 0.0f;
+            std::memcpy(r + 2 + 4 * k, &v, 4);
+        }
+        out.append(r, sizeof r);
+    }
+    return out;
+}
+
+TEST_F(TransferSession, MarkedFilesAreImportedSavedAndReadBack) {
+    writeFile(cPath("IMPORT/AAA.TXT"), commaFile({"1/3/95,12.50", "1/5/95,13.00"}));
+    writeFile(cPath("IMPORT/BBB.TXT"), "Date,Open,Close,Adj Close\n2024-01-03,1,7.25,7\n2024-01-02,1,7.00,6\n");
+    writeFile(cPath("IMPORT/CCC.TXT"), commaFile({"1/3/95,1"}));
+    Session r = run(IMPORT + clickFile(0) + clickFile(1) + Script{snap("marked")} + OK + SAVE_ALL);
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(62), EXIT_EVENT}));
+    Saved a = saved("AAA");
+    EXPECT_EQ(a.first, packDate(1995, 1, 3));
+    EXPECT_EQ(a.prices, (std::vector<Price>{3200, PRICE_NA, 3328}));
+    EXPECT_EQ(a.bits, 8);
+    EXPECT_EQ(a.decimals, 2);
+    Saved b = saved("BBB");
+    EXPECT_EQ(b.first, packDate(2024, 1, 2));
+    EXPECT_EQ(b.prices, (std::vector<Price>{7 * 256, 7 * 256 + 64}));
+    EXPECT_FALSE(fs::exists(cPath("OBJECTS/CCC.TQO")));
+    // The marks: the first two rows of the file list carry one, the third none.
+    Shot shot = readShot(snapPath("marked"));
+    EXPECT_GT(markInk(shot, 0), 3);
+    EXPECT_GT(markInk(shot, 1), 3);
+    EXPECT_EQ(markInk(shot, 2), 0);
+}
+
+TEST_F(TransferSession, TheReplaceQuestionSkipsReplacesAndReplacesAll) {
+    for (const char* n : {"R1", "R2", "R3", "R4"}) {
+        writeFile(cPath(std::string("IMPORT/OLD/") + n + ".TXT"), commaFile({"1/3/95,1"}));
+        writeFile(cPath(std::string("IMPORT/") + n + ".TXT"), commaFile({"1/3/95,2"}));
+    }
+    Session r = run(IMPORT + Script{"type C:\\IMPORT\\OLD\\*.TXT"} + OK + SELECT_ALL + OK +  // the old ones
+                    IMPORT + SELECT_ALL + OK + Script{"key Enter", "key Esc", "key Alt+A"} + SAVE_ALL);
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(33), replaceQuestion("R1", 3),
+                                               replaceQuestion("R2", 1), replaceQuestion("R3", 2), command(68), command(62),
+                                               EXIT_EVENT}));
+    EXPECT_EQ(saved("R1").prices, std::vector<Price>{2});
+    EXPECT_EQ(saved("R2").prices, std::vector<Price>{1});
+    EXPECT_EQ(saved("R3").prices, std::vector<Price>{2});
+    EXPECT_EQ(saved("R4").prices, std::vector<Price>{2});
+}
+
+TEST_F(TransferSession, ATypedNameTakesTheFormatsExtension) {
+    writeFile(cPath("IMPORT/CPX.PRO"), chartProFile({{packDate(1995, 1, 3), 12.5f}, {packDate(1995, 1, 5), 13.0f}}));
+    writeFile(cPath("IMPORT/CPX.TXT"), commaFile({"1/3/95,99"}));
+    std::string beurs(4 * 6, '\0');  // Thursday 1 January 1987 to Tuesday 6 January
+    float v = 2.5f;
+    std::memcpy(&beurs[4 * 4], &v, 4);  // Monday 5 January
+    writeFile(cPath("IMPORT/BRS.K01"), beurs);
+    Session r = run(IMPORT + CHARTPRO + Script{"type CPX", "key Enter"} + IMPORT + BEURS_FORMAT +
+                    Script{"type brs", "key Enter"} + SAVE_ALL);
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(33), command(68), command(62), EXIT_EVENT}));
+    Saved c = saved("CPX");
+    EXPECT_EQ(c.first, packDate(1995, 1, 3));
+    EXPECT_EQ(c.prices, (std::vector<Price>{3200, PRICE_NA, 3328}));
+    EXPECT_EQ(c.bits, 8);
+    Saved b = saved("BRS");
+    EXPECT_EQ(b.first, packDate(1987, 1, 5));
+    EXPECT_EQ(b.prices, (std::vector<Price>{640, PRICE_NT}));
+}
+
+TEST_F(TransferSession, AnInvalidPathIsReportedAndTheProgramDirectoryTaken) {
+    writeFile(cPath("TQ/INTQ.TXT"), commaFile({"1/3/95,1"}));
+    Session r = run(IMPORT + Script{"type C:\\NOWHERE\\*.TXT", "key Enter", "key Enter", snap("after")} + SELECT_ALL + OK + SAVE_ALL);
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), BEEP,
+                                               box("Error", {"Invalid path:", "C:\\NOWHERE\\*.TXT", ""}, {"", "", "", "|&Ok"}, 3),
+                                               command(68), command(62), EXIT_EVENT}));
+    EXPECT_EQ(saved("INTQ").prices, std::vector<Price>{1});
+}
+
+TEST_F(TransferSession, ExportWritesTheMarkedObjectsInTheChosenFormat) {
+    writeFile(cPath("IMPORT/AAA.TXT"), commaFile({"1/3/95,12.50", "1/5/95,13.00"}));
+    writeFile(cPath("IMPORT/BBB.TXT"), commaFile({"12/29/05,7.25"}));
+    Session r = run(IMPORT + SELECT_ALL + OK + EXPORT + clickObject(1) + OK + EXPORT + EXPORT_CHARTPRO + SELECT_ALL + OK +
+                    EXPORT + exportDirectory(1) + Script{snap("root")} + exportDirectory(2) + exportDirectory(2) +
+                    clickObject(0) + OK);
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(19), command(19), command(19), EXIT_EVENT}));
+    EXPECT_EQ(textOf(readFile(cPath("EXPORT/BBB.TXT"))), commaFile({"12/29/05,7.25"}));
+    EXPECT_FALSE(fs::exists(cPath("EXPORT/AAA.TXT")));
+    EXPECT_EQ(textOf(readFile(cPath("EXPORT/AAA.PRO"))),
+              chartProFile({{packDate(1995, 1, 3), 12.5f}, {packDate(1995, 1, 5), 13.0f}}));
+    EXPECT_EQ(readFile(cPath("EXPORT/BBB.PRO")).size(), 26u);
+    // Through "[..]", "[IMPORT]" and "[OLD]" of the directory list.
+    EXPECT_EQ(textOf(readFile(cPath("IMPORT/OLD/AAA.TXT"))), commaFile({"1/3/95,12.50", "1/5/95,13.00"}));
+}
+
+TEST_F(TransferSession, TheKeyboardAloneMarksAndExportsAndCancelLeavesNothing) {
+    writeFile(cPath("IMPORT/AAA.TXT"), commaFile({"1/3/95,1.5"}));
+    writeFile(cPath("IMPORT/BBB.TXT"), commaFile({"1/4/95,2.5"}));
+    // Import: Tab from the name field to the files, Down, Space marks BBB, Enter imports it.
+    // Export: Space marks the first object, Tab to the directories, Tab to the extension,
+    // "CSV", Enter. Then both dialogs cancelled with Esc.
+    Session r = run(IMPORT + Script{"key Tab", "key Down", "key Space", "key Enter"} + IMPORT + Script{"key Esc"} +
+                    EXPORT + Script{"key Space", "key Tab", "key Tab", "type CSV", "key Enter"} + EXPORT +
+                    Script{"key Esc"});
+    EXPECT_EQ(r.log, (std::vector<std::string>{command(33), command(68), command(33), command(19), command(19), EXIT_EVENT}));
+    EXPECT_EQ(textOf(readFile(cPath("EXPORT/BBB.CSV"))), commaFile({"1/4/95,2.5"}));
+    std::vector<std::string> exported;
+    for (const auto& e : fs::directory_iterator(cPath("EXPORT"))) exported.push_back(e.path().filename().string());
+    EXPECT_EQ(exported, std::vector<std::string>{"BBB.CSV"});
+}
+
+// The dialogs centred at both screen sizes: the blue title bar spans the box's width in the
+// middle of the screen, and the file list shows its two files.
+TEST_F(TransferSession, BothDialogsAreCentredAtBothScreenSizes) {
+    writeFile(cPath("IMPORT/AAA.TXT"), commaFile({"1/3/95,12.50"}));
+    writeFile(cPath("IMPORT/BBB.TXT"), commaFile({"1/3/95,12.50"}));
+    for (const std::string screen : {"640x480", "1024x768"}) {
+        fs::remove(cPath("TQ/TQ.DT"));
+        run(IMPORT + Script{snap("import" + screen)} + SELECT_ALL + OK + EXPORT + Script{snap("export" + screen)}, screen);
+        for (const auto& [name, columns] : {std::pair<std::string, int>{"import", 42}, {"export", 38}}) {
+            Shot shot = readShot(snapPath(name + screen));
+            ASSERT_GT(shot.width, 0u);
+            // The first row of blue below the menu bar is the title bar's top.
+            int top = -1;
+            for (int y = 20; y < int(shot.height) && top < 0; y++)
+                if (shot.count(0, y, int(shot.width) - 1, y, 0x0000AA) > 0) top = y;
+            ASSERT_GT(top, 0) << name << " " << screen;
+            int left = int(shot.width), right = -1, rows = 0;
+            for (int y = top; y < top + 40; y++) {
+                int n = shot.count(0, y, int(shot.width) - 1, y, 0x0000AA);
+                if (n < columns * 8 / 2) continue;
+                rows++;
+                for (int x = 0; x < int(shot.width); x++)
+                    if (shot.at(x, y) == 0x0000AA) left = std::min(left, x), right = std::max(right, x);
+            }
+            EXPECT_EQ(right - left + 1, columns * 8 - 4) << name << " " << screen;
+            EXPECT_NEAR((left + right) / 2.0, shot.width / 2.0, 2) << name << " " << screen;
+            EXPECT_NEAR(top + 200, shot.height / 2.0, 60) << name << " " << screen;  // about the middle
+            EXPECT_GE(rows, 16) << name << " " << screen;  // one title bar of the font's height
+        }
+    }
+}
+
+}  // namespace

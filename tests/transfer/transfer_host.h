@@ -1,0 +1,28 @@
+// The host for the transfer runs and dialog steps: drive C: with C:\TQ, C:\EXPORT, C:\IMPORT
+// and C:\OBJECTS, drive D:, the directory settings pointing there, message boxes recorded.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "modulehost/module_host.h"
+#include "module/records.h"
+
+class TransferHostTest : public ModuleHostTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An object in memory with prices from a first position.
+    ObjectRecord* addObject(const char* name, int precisionBits, int decimals, std::vector<Price> prices,
+                            CalendarPos firstPos);
+    std::string fileText(const std::string& relative) { auto b = readHostBytes(cPath(relative)); return {b.begin(), b.end()}; }
+    void writeFile(const std::string& relative, const std::string& text) {
+        writeHostBytes(cPath(relative), std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    // A key waiting in the host's queue, as a press during a run leaves it.
+    void queueKey(int key);
+    int objectCount() const;
+
+    HostServices* s = nullptr;
+    ModuleHostLog log;
+};
