@@ -15,6 +15,7 @@ int graphTextMode = 0;
 
 void drawRect4(int, int, int, int) {}
 void drawText(int, int, const char*) {}
+void drawMosaic(int, int, int, int) {}
 void drawFormatted(int, int, const char*, ...) {}
 void putImage(int, int, const void*, int) {}
 void saveImage(int, int, int, int, void*) {}
@@ -85,6 +86,7 @@ void fillScreenServices(HostServices* s) {
     s->draw_line = drawRect4;
     s->fill_rectangle = drawRect4;
     s->draw_text = drawText;
+    s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;
     s->save_image = saveImage;

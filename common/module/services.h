@@ -219,4 +219,7 @@ struct HostServices {
     void (*window_to_back)(WindowRecord* window);
     // Set element moved before another element of its set (null: to the end).
     void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
+    // Teletext mosaic glyph 1 to 64 (bits of glyph - 1 set the blocks, top left first) in the
+    // current colour in the character cell at (x, y); separated nonzero leaves gaps around blocks.
+    void (*draw_mosaic)(int x, int y, int glyph, int separated);
 };

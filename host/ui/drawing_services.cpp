@@ -4,6 +4,7 @@
 
 #include "host/screen/draw.h"
 #include "host/screen/image.h"
+#include "host/screen/mosaic.h"
 #include "host/screen/pointer.h"
 #include "host/screen/text.h"
 #include "host/ui/edit_field.h"
@@ -30,6 +31,7 @@ void drawRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_recta
 void drawLine(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_line(s, x1, y1, x2, y2)); }
 void fillRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_fill_rectangle(s, x1, y1, x2, y2)); }
 void drawText(int x, int y, const char* t) { ON_SCREEN(screen_draw_text(s, x, y, t ? t : "")); }
+void drawMosaic(int x, int y, int glyph, int separated) { ON_SCREEN(screen_draw_mosaic(s, x, y, glyph, separated != 0)); }
 void drawFormatted(int x, int y, const char* format, ...) {
     Screen* s = uiScreen();
     if (!s || !format) return;
@@ -88,6 +90,7 @@ void fillDrawingServices(HostServices* s) {
     s->draw_line = drawLine;
     s->fill_rectangle = fillRectangle;
     s->draw_text = drawText;
+    s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;
     s->save_image = saveImage;

@@ -1,0 +1,43 @@
+#include "ttview/tt_call.h"
+
+TeletextLayout teletextLayout(const HostBlock* hb, const WindowRect& r) {
+    TeletextLayout g{};
+    int w = hb->charWidth ? hb->charWidth : 8, h = hb->charHeight ? hb->charHeight : 16;
+    g.charWidth = w;
+    g.charHeight = h;
+    int captionHeight = h + 4;
+    g.pageLeft = r.left + 1;
+    g.pageTop = r.top + captionHeight + 2;
+    g.pageRight = g.pageLeft + TELETEXT_COLUMNS * w - 1;
+    g.pageBottom = g.pageTop + TELETEXT_ROWS * h - 1;
+    g.statusTop = g.pageBottom + 1;
+    g.statusBottom = r.bottom - 1;
+    g.statusTextLeft = g.pageLeft + w / 2;
+    g.fieldTop = g.statusTop + 4;
+    g.channelX = g.statusTextLeft + 9 * w;
+    g.channelButtonX = g.channelX + CHANNEL_FIELD_CHARS * w + 6;
+    g.pageFieldX1 = g.statusTextLeft + 26 * w + 4;
+    g.pageFieldX2 = g.pageFieldX1 + PAGE_FIELD_DIGITS * w + 9;
+    g.pageFieldY2 = g.fieldTop + h + 3;
+    return g;
+}
+
+bool beginTeletextCall(HostBlock* hb, TeletextCall* c) {
+    WindowRecord* w = static_cast<WindowRecord*>(hb->currentRecord);
+    if (!w || !w->data || w->kind != WINDOW_TELETEXT) return false;
+    c->hb = hb;
+    c->s = &hb->services;
+    c->window = w;
+    c->view = static_cast<TeletextView*>(w->data);
+    c->layout = teletextLayout(hb, w->rect);
+    return true;
+}
+
+bool teletextAvailable(const TeletextCall& c) { return (c.hb->stateWord & STATE_TELETEXT_AVAILABLE) != 0; }
+
+bool cellAt(const TeletextLayout& g, int x, int y, int* row, int* column) {
+    if (x < g.pageLeft || x > g.pageRight || y < g.pageTop || y > g.pageBottom) return false;
+    *row = (y - g.pageTop) / g.charHeight;
+    *column = (x - g.pageLeft) / g.charWidth;
+    return true;
+}
