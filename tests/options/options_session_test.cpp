@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialog_points.h"
+#include "black_screen.h"
 #include "options/option_controls.h"
 #include "sessionrun/session_run.h"
 
@@ -281,9 +282,12 @@ TEST_F(ScreenSaverSession, BlanksAfterTheDelayUntilTheNextKeyWhichOnlyWakesIt) {
     EXPECT_EQ(events[2], "{\"event\":\"screen_saver\",\"on\":false}");
     // Alt+F4 woke the screen and did nothing else: no Exit command follows.
     EXPECT_TRUE(linesWith(r.log, "\"code\":18").empty()) << r.logText;
+    // The blank screenshot is a black screen, written the same way.
+    ASSERT_TRUE(writeBlackScreenPng(root + "/black.png"));
     Bytes before = pngBytes(root + "/before.png"), blank = pngBytes(root + "/blank.png");
     EXPECT_FALSE(before.empty());
     EXPECT_NE(before, blank);
+    EXPECT_EQ(blank, pngBytes(root + "/black.png"));
 }
 
 TEST_F(ScreenSaverSession, TheAlwaysCornerStartsItAtOnceAndTheNeverCornerKeepsItOff) {
