@@ -10,6 +10,7 @@ namespace {
 constexpr int SAMPLE_COLUMN = 2, SAMPLE_HALF = 3, SAMPLE_ROWS_SHOWN = 10;
 constexpr int POSITION_HALF = 37, POSITION_BAR_COLUMN = 10, POSITION_BAR_END = 40;
 constexpr int SHOWN_PATH_CHARS = 30;
+constexpr int SAMPLE_WAIT_STEPS = 60, SAMPLE_WAIT_STEP_MS = 50;  // three seconds at most
 const char* const SEPARATOR_ITEMS[] = {".", ",", "blank"};
 const char SEPARATOR_CHARS[] = {'.', ',', ' '};
 const char* const PREVIOUS_ITEMS[] = {"Use previous date for price data"};
@@ -264,7 +265,14 @@ void takeSample(OptionForm* f) {
     }
     s.teletext_request(s.atoi(e.subpage), e.pageNumber);
     char text[SAMPLE_ROWS * SAMPLE_COLUMNS + 1] = {};
-    if (s.teletext_fetch(text, 1)) {
+    // The page comes after the source's delay: waited for a while, or until a key or a press.
+    bool received = s.teletext_fetch(text, 1) != 0;
+    for (int i = 0; !received && i < SAMPLE_WAIT_STEPS; i++) {
+        if (s.wait_pointer(SAMPLE_WAIT_STEP_MS) != 0) break;
+        if (dialogKeyWaiting(f->hb)) break;
+        received = s.teletext_fetch(text, 1) != 0;
+    }
+    if (received) {
         s.teletext_printable(text, SAMPLE_ROWS * SAMPLE_COLUMNS);
         setSamplePage(&e.sample, text);
         drawSample(f);
