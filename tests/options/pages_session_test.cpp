@@ -211,4 +211,19 @@ TEST_F(PagesSession, DisableAllWritesOnlyTheEnabledBitsAndCancelNothing) {
     EXPECT_EQ(bytes("TQ_TT.DEF"), definitionFile({pageOf("NL3", 100, false), pageOf("BBC2", 150, false)}));
 }
 
+TEST_F(PagesSession, NewAppendsADefaultPageAndTheKeysMoveBetweenPages) {
+    TeletextPageDefinition first = pageOf("BBC2", 300);
+    write("TQ_TT.DEF", definitionFile({first}));
+    // New goes to the new page; Left goes back, Left again is the limit; Ctrl+Right the last.
+    SessionResult r = run(OPEN_EDITOR + button(PE_NEW) + "key Left\nkey Left\nkey Ctrl+Right\n" + button(PE_OK));
+    EXPECT_EQ(bytes("TQ_TT.DEF"), definitionFile({first, pageOf("NL3", 100)}));
+    EXPECT_EQ(eventsOfKinds(r.log, {"alert"}).size(), 1u) << r.logText;
+}
+
+TEST_F(PagesSession, TheListOfAMissingFileIsEmptyAfterABeepAndWritesNothing) {
+    SessionResult r = run(OPEN_LIST + listButton(PL_ENABLE_ALL) + listButton(PL_OK));
+    EXPECT_EQ(eventsOfKinds(r.log, {"beep"}).size(), 1u) << r.logText;
+    EXPECT_FALSE(fs::exists(tq("TQ_TT.DEF")));
+}
+
 }  // namespace
