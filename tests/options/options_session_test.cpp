@@ -252,6 +252,30 @@ TEST_F(OptionsSession, FrequencyIsStoredWithEightFractionBitsWithoutAWarning) {
     EXPECT_EQ(saved, expected);
 }
 
+TEST_F(OptionsSession, TunerPortAndTheTimeChannel) {
+    std::vector<uint8_t> expected = baseline();
+    SessionResult r;
+    std::vector<uint8_t> saved = savedAfter(open(DIALOG_TELETEXT) + "type 3\n" + clickItem(VGA, DIALOG_TELETEXT, T_UPDATE, 0) +
+                                                clickControl(VGA, DIALOG_TELETEXT, T_TIME_CHANNEL) + "type BBC2\nkey Enter\n",
+                                            &r);
+    EXPECT_TRUE(linesWith(eventsOfKinds(r.log, {"message_box"}), "\"title\":\"Warning\"").empty()) << r.logText;
+    setByte(expected, 0, 3);
+    setByte(expected, 590, 0);
+    setText(expected, 591, 9, "BBC2");
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(OptionsSession, ChangingTheTeletextHardwareWarnsFirst) {
+    std::vector<uint8_t> expected = baseline();
+    SessionResult r;
+    std::vector<uint8_t> saved =
+        savedAfter(open(DIALOG_TELETEXT) + clickItem(VGA, DIALOG_TELETEXT, T_HARDWARE, 1) + "key Enter\nkey Enter\n", &r);
+    EXPECT_EQ(linesWith(eventsOfKinds(r.log, {"message_box"}), "only take effect after saving the options").size(), 1u)
+        << r.logText;
+    setByte(expected, 499, 1);
+    EXPECT_EQ(saved, expected);
+}
+
 TEST_F(OptionsSession, ChangingTheTuningHardwareWarnsFirst) {
     std::vector<uint8_t> expected = baseline();
     SessionResult r;
