@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -146,8 +147,100 @@ bool isDirectory(const std::string& hostPath) {
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry of `dir` whose upper-case name is `name`, preferring an exact match.
+// ---- The names of directories, upper-cased once ------------------------------------------
+//
+// A directory's entries are read and upper-cased once and kept, so that finding one name is a
+// hash probe. A kept listing is used while the directory's change times and identity are those
+// it was read with; the layer forgets it at once when it creates, renames or deletes a name
+// there itself. A directory changed within the last RACY_NS is not kept: a change in the same
+// tick of the file system's clock could leave its times as they were.
+
+struct DirListing {
+    dev_t dev;
+    ino_t ino;
+    struct timespec mtime, ctime;
+    std::vector<std::string> names;   // host names in directory order, without "." and ".."
+    std::vector<std::string> uppers;  // the same, upper case
+    std::unordered_map<std::string, std::vector<uint32_t>> byUpper;  // indexes, in directory order
+    uint64_t lastUse;
+};
+
+constexpr size_t LISTINGS_MAX = 64;
+constexpr int64_t RACY_NS = 2000000000;  // two seconds: the coarsest file system clocks
+
+std::unordered_map<std::string, DirListing> listings;  // by host directory
+uint64_t listingUses = 0;
+
+bool sameTime(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+int64_t nanosecondsBefore(const struct timespec& now, const struct timespec& t) {
+    return (int64_t(now.tv_sec) - int64_t(t.tv_sec)) * 1000000000 + (int64_t(now.tv_nsec) - int64_t(t.tv_nsec));
+}
+
+// The kept listing of a directory, read now when it may be kept; null when it may not (or
+// cannot be read): the caller then reads the directory itself.
+const DirListing* listingOf(const std::string& dir) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    auto at = listings.find(dir);
+    if (at != listings.end()) {
+        DirListing& l = at->second;
+        if (l.dev == st.st_dev && l.ino == st.st_ino && sameTime(l.mtime, st.st_mtim) && sameTime(l.ctime, st.st_ctim)) {
+            l.lastUse = ++listingUses;
+            return &l;
+        }
+        listings.erase(at);
+    }
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (nanosecondsBefore(now, st.st_mtim) <= RACY_NS && nanosecondsBefore(now, st.st_ctim) <= RACY_NS) return nullptr;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return nullptr;
+    if (listings.size() >= LISTINGS_MAX) {
+        auto oldest = listings.begin();
+        for (auto i = listings.begin(); i != listings.end(); ++i)
+            if (i->second.lastUse < oldest->second.lastUse) oldest = i;
+        listings.erase(oldest);
+    }
+    DirListing& l = listings[dir];
+    l.dev = st.st_dev;
+    l.ino = st.st_ino;
+    l.mtime = st.st_mtim;
+    l.ctime = st.st_ctim;
+    l.lastUse = ++listingUses;
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        l.names.push_back(e->d_name);
+        l.uppers.push_back(upperCase(e->d_name));
+        l.byUpper[l.uppers.back()].push_back(uint32_t(l.names.size() - 1));
+    }
+    ::closedir(d);
+    return &l;
+}
+
+// The layer changed the names of a directory itself.
+void forgetListing(const std::string& dir) { listings.erase(dir); }
+
+// The directory part of a host path.
+std::string parentOf(const std::string& hostPath) {
+    size_t slash = hostPath.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+void forgetListingOf(const std::string& hostPath) { forgetListing(parentOf(hostPath)); }
+
+// The entry of `dir` whose upper-case name is `name`: the one spelt exactly so, else the last
+// in directory order.
 bool findEntry(const std::string& dir, const std::string& name, std::string* hostName) {
+    if (const DirListing* l = listingOf(dir)) {
+        auto at = l->byUpper.find(name);
+        if (at == l->byUpper.end()) return false;
+        *hostName = l->names[at->second.back()];
+        for (uint32_t i : at->second)
+            if (l->names[i] == name) *hostName = name;
+        return true;
+    }
     DIR* d = ::opendir(dir.c_str());
     if (!d) return false;
     bool found = false;
@@ -188,7 +281,7 @@ bool hostPathOf(int drive, const std::vector<std::string>& parts, std::string* o
     return true;
 }
 
-bool resolve(const char* dosPath, bool create, std::string* out, int* driveOut = nullptr) {
+bool resolve(const char* dosPath, bool create, std::string* out, int* driveOut = nullptr, bool* existsOut = nullptr) {
     int drive;
     std::vector<std::string> parts;
     if (!splitDosPath(dosPath, false, &drive, &parts)) return false;
@@ -199,6 +292,7 @@ bool resolve(const char* dosPath, bool create, std::string* out, int* driveOut =
         return false;
     }
     if (driveOut) *driveOut = drive;
+    if (existsOut) *existsOut = exists;
     return true;
 }
 
@@ -323,6 +417,7 @@ void dosResetFiles() {
         s.used = false;
         s.found.clear();
     }
+    listings.clear();
     for (DosDrive& d : drives) d = {false, "", ""};
     currentDrive = DOS_DRIVE_C;
 }
@@ -341,7 +436,9 @@ bool dosHostPath(const char* dosPath, bool create, char* out, size_t outSize) {
 int dosOpen(const char* path, int access) {
     std::string host;
     bool create = (access & DOS_O_CREAT) != 0;
-    if (!resolve(path, create, &host)) return -1;
+    bool exists;
+    if (!resolve(path, create, &host, nullptr, &exists)) return -1;
+    if (!exists) forgetListingOf(host);
     int flags;
     switch (access & DOS_O_ACCESS_MASK) {
     case DOS_O_WRONLY: flags = O_WRONLY; break;
@@ -357,7 +454,9 @@ int dosOpen(const char* path, int access) {
 
 int dosCreat(const char* path, int attributes) {
     std::string host;
-    if (!resolve(path, true, &host)) return -1;
+    bool exists;
+    if (!resolve(path, true, &host, nullptr, &exists)) return -1;
+    if (!exists) forgetListingOf(host);
     return openHost(host, O_RDWR | O_CREAT | O_TRUNC, (attributes & FA_RDONLY) ? 0444 : 0666);
 }
 
@@ -439,6 +538,7 @@ int dosUnlink(const char* path) {
         errno = EACCES;
         return -1;
     }
+    forgetListingOf(host);
     return ::unlink(host.c_str()) == 0 ? 0 : -1;
 }
 
@@ -459,6 +559,8 @@ int dosRename(const char* oldPath, const char* newPath) {
             return -1;
         }
     }
+    forgetListingOf(from);
+    forgetListingOf(to);
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
 }
 
@@ -476,7 +578,10 @@ int dosReplaceFile(const char* tempPath, const char* targetPath) {
     if (fd < 0) return -1;
     int synced = ::fsync(fd);
     ::close(fd);
-    if (synced != 0 || ::rename(from.c_str(), to.c_str()) != 0) return -1;
+    if (synced != 0) return -1;
+    forgetListingOf(from);
+    forgetListingOf(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) return -1;
     std::string dir = to.substr(0, to.find_last_of('/') == std::string::npos ? 0 : to.find_last_of('/'));
     int dfd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -532,16 +637,28 @@ int dosFindfirst(const char* pattern, FindRecord* record, int attributes) {
             if (mask != ".") slot->found.push_back(recordOf("..", st));
         }
     }
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            std::string name = upperCase(e->d_name);
-            if (!isDosName(name, false) || !matchesPattern(name, mask)) continue;
-            struct stat st;
-            if (::stat((dir + "/" + e->d_name).c_str(), &st) != 0) continue;
-            if (S_ISDIR(st.st_mode) && !wantDirs) continue;
-            if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
-            slot->found.push_back(recordOf(name, st));
+    // One entry of the directory, as the search takes it.
+    auto consider = [&](const char* hostName, const std::string& name) {
+        if (!isDosName(name, false) || !matchesPattern(name, mask)) return;
+        struct stat st;
+        if (::stat((dir + "/" + hostName).c_str(), &st) != 0) return;
+        if (S_ISDIR(st.st_mode) && !wantDirs) return;
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+        slot->found.push_back(recordOf(name, st));
+    };
+    if (const DirListing* l = listingOf(dir)) {
+        if (mask.find_first_of("*?") == std::string::npos) {
+            // A name without wildcards: only the entries of that name ("NAME." is "NAME").
+            std::string key = mask;
+            if (key.size() > 1 && key.back() == '.' && key.find('.') == key.size() - 1) key.pop_back();
+            auto at = l->byUpper.find(key);
+            if (at != l->byUpper.end())
+                for (uint32_t i : at->second) consider(l->names[i].c_str(), l->uppers[i]);
+        } else {
+            for (size_t i = 0; i < l->names.size(); i++) consider(l->names[i].c_str(), l->uppers[i]);
         }
+    } else if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) consider(e->d_name, upperCase(e->d_name));
         ::closedir(d);
     }
     return deliver(slot, record);
@@ -648,6 +765,7 @@ int dosCreateTemp(char* directory) {
         std::string dosPath = base + name;
         std::string host;
         if (!resolve(dosPath.c_str(), true, &host)) return -1;
+        forgetListingOf(host);
         int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;

@@ -9,6 +9,7 @@
 #include "host/dos_files.h"
 #include "host/host_state.h"
 #include "host/interrupts.h"
+#include "host/logo_image.h"
 #include "host/services_table.h"
 #include "host/window_list.h"
 #include "objfile/trading_calendar.h"
@@ -91,4 +92,5 @@ void fillHostBlock(HostBlock* hb) {
     std::strcpy(hb->desktopFilePath, "C:\\TQ\\");
     std::strcat(hb->desktopFilePath, DESKTOP_FILE_NAME);
     hb->iconEntry = {hostIconEntry, nullptr};
+    hb->logoImage = logoImage();
 }

@@ -3,6 +3,10 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "host/host_state.h"
 #include "host/memory_services.h"
@@ -20,6 +24,126 @@ void copyUpperName(char* dst, const char* name) {
 }
 
 bool sameName(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
+
+std::string nameKey(const char* name) {
+    std::string k = name;
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return k;
+}
+
+// One list's index: the first record of each name, and the last record, so that finding and
+// appending cost one probe. `head` is the list's first record when the index was last
+// brought up to date: a list changed behind the host's back is indexed again.
+template <typename T>
+struct ListIndex {
+    std::unordered_map<std::string, T*> byName;
+    T* head = nullptr;
+    T* tail = nullptr;
+    size_t duplicates = 0;  // records behind an earlier one of the same name
+
+    void rebuild(T* first) {
+        byName.clear();
+        head = first;
+        tail = nullptr;
+        duplicates = 0;
+        for (T* r = first; r; r = r->next) {
+            if (!byName.emplace(nameKey(r->name), r).second) duplicates++;
+            tail = r;
+        }
+    }
+    void check(T* first) {
+        if (first != head || (first && !tail) || (tail && tail->next)) rebuild(first);
+    }
+    // Appends `record` to the list that starts at *first.
+    void append(T** first, T* record) {
+        check(*first);
+        record->next = nullptr;
+        if (tail) tail->next = record;
+        else *first = record;
+        head = *first;
+        tail = record;
+        if (!byName.emplace(nameKey(record->name), record).second) duplicates++;
+    }
+    // Takes `record` out of the list; false when it is not in it.
+    bool unlink(T** first, T* record) {
+        check(*first);
+        T* before = nullptr;
+        for (T** link = first; *link; before = *link, link = &(*link)->next) {
+            if (*link != record) continue;
+            *link = record->next;
+            if (tail == record) tail = before;
+            head = *first;
+            auto at = byName.find(nameKey(record->name));
+            if (at == byName.end() || at->second != record) {
+                // Renamed since it was indexed, or not the first of its name: no entry may
+                // keep pointing at it.
+                rebuild(*first);
+                return true;
+            }
+            byName.erase(at);
+            // A later record of the same name takes its place.
+            for (T* r = duplicates ? record->next : nullptr; r; r = r->next)
+                if (sameName(r->name, record->name)) {
+                    byName.emplace(nameKey(r->name), r);
+                    duplicates--;
+                    break;
+                }
+            return true;
+        }
+        return false;
+    }
+    // The first record of the name. Hits are checked against the record's name. With
+    // `walkOnMiss` a miss walks the list and indexes it again (for records that modules name
+    // after they are created); without it the index is trusted (names fixed at creation).
+    T* find(T* first, const char* name, bool walkOnMiss) {
+        check(first);
+        auto at = byName.find(nameKey(name));
+        if (at != byName.end() && sameName(at->second->name, name)) return at->second;
+        if (at == byName.end() && !walkOnMiss) return nullptr;
+        rebuild(first);
+        at = byName.find(nameKey(name));
+        return at != byName.end() && sameName(at->second->name, name) ? at->second : nullptr;
+    }
+};
+
+// The elements of all sets by name, in the order of the set list and of each set. Built when
+// asked for after a change: the element services mark it stale (modules rename and reorder
+// elements themselves after finding or adding them).
+struct ElementIndex {
+    std::unordered_map<std::string, std::vector<std::pair<ObjectSet*, SetElement*>>> byName;
+    bool stale = true;
+
+    void rebuild(ObjectSet* sets) {
+        byName.clear();
+        for (ObjectSet* set = sets; set; set = set->next)
+            for (SetElement* e = set->elements; e; e = e->next) byName[nameKey(e->name)].push_back({set, e});
+        stale = false;
+    }
+};
+
+struct RecordIndex {
+    HostBlock* owner = nullptr;
+    ListIndex<ObjectRecord> objects;
+    ListIndex<ObjectSet> sets;
+    ListIndex<Portfolio> portfolios;
+    ElementIndex elements;
+};
+
+RecordIndex recordIndex;
+
+// The index of the current host block's lists.
+RecordIndex& indexOf(HostBlock* hb) {
+    RecordIndex& x = recordIndex;
+    if (x.owner != hb) {
+        x.owner = hb;
+        x.objects.rebuild(hb->objectList);
+        x.sets.rebuild(hb->setList);
+        x.portfolios.rebuild(hb->portfolioList);
+        x.elements.stale = true;
+    }
+    return x;
+}
 
 template <typename T>
 T* allocateRecord() {
@@ -65,28 +189,20 @@ ObjectRecord* hostCreateObject(const char* name) {
     copyUpperName(o->name, name);
     o->firstPos = 0;
     o->endPos = 0;
-    ObjectRecord** link = &hb->objectList;
-    while (*link) link = &(*link)->next;
-    *link = o;
+    indexOf(hb).objects.append(&hb->objectList, o);
     return o;
 }
 
 ObjectRecord* hostFindObject(const char* name) {
     if (!name) return nullptr;
-    for (ObjectRecord* o = hostBlock()->objectList; o; o = o->next)
-        if (sameName(o->name, name)) return o;
-    return nullptr;
+    HostBlock* hb = hostBlock();
+    return indexOf(hb).objects.find(hb->objectList, name, false);
 }
 
 void hostDeleteObject(ObjectRecord* object) {
     HostBlock* hb = hostBlock();
     if (!object) return;
-    for (ObjectRecord** link = &hb->objectList; *link; link = &(*link)->next) {
-        if (*link == object) {
-            *link = object->next;
-            break;
-        }
-    }
+    indexOf(hb).objects.unlink(&hb->objectList, object);
     // Elements that showed the object no longer have it in memory.
     for (ObjectSet* s = hb->setList; s; s = s->next)
         for (SetElement* e = s->elements; e; e = e->next)
@@ -133,28 +249,22 @@ ObjectSet* hostCreateSet(const char* name, int singleObject) {
     copyUpperName(s->name, name);
     s->singleObject = singleObject ? 1 : 0;
     s->rowCount = 0;
-    ObjectSet** link = &hb->setList;
-    while (*link) link = &(*link)->next;
-    *link = s;
+    indexOf(hb).sets.append(&hb->setList, s);
     return s;
 }
 
 ObjectSet* hostFindSet(const char* name) {
     if (!name) return nullptr;
-    for (ObjectSet* s = hostBlock()->setList; s; s = s->next)
-        if (sameName(s->name, name)) return s;
-    return nullptr;
+    HostBlock* hb = hostBlock();
+    return indexOf(hb).sets.find(hb->setList, name, true);
 }
 
 void hostDeleteSet(ObjectSet* set) {
     HostBlock* hb = hostBlock();
     if (!set) return;
-    for (ObjectSet** link = &hb->setList; *link; link = &(*link)->next) {
-        if (*link == set) {
-            *link = set->next;
-            break;
-        }
-    }
+    RecordIndex& x = indexOf(hb);
+    x.sets.unlink(&hb->setList, set);
+    x.elements.stale = true;
     freeElements(set);
     hostFree(set);
 }
@@ -169,18 +279,43 @@ SetElement* hostAddSetElement(ObjectSet* set, const void*, const char* name) {
     while (*link) link = &(*link)->next;
     *link = e;
     set->elementCount++;
+    indexOf(hostBlock()).elements.stale = true;
     return e;
 }
 
 SetElement* hostFindSetElement(ObjectSet* set, const char* name) {
     if (!set || !name) return nullptr;
+    // The caller may rename or move what it finds.
+    indexOf(hostBlock()).elements.stale = true;
     for (SetElement* e = set->elements; e; e = e->next)
         if (sameName(e->name, name)) return e;
     return nullptr;
 }
 
+SetElement* hostNextSetElementNamed(const char* name, SetElement* after, ObjectSet** set) {
+    if (set) *set = nullptr;
+    if (!name) return nullptr;
+    HostBlock* hb = hostBlock();
+    ElementIndex& x = indexOf(hb).elements;
+    if (x.stale) x.rebuild(hb->setList);
+    auto at = x.byName.find(nameKey(name));
+    if (at == x.byName.end()) return nullptr;
+    bool taking = after == nullptr;
+    for (const auto& [owner, e] : at->second) {
+        if (!taking) {
+            taking = e == after;
+            continue;
+        }
+        if (!sameName(e->name, name)) continue;
+        if (set) *set = owner;
+        return e;
+    }
+    return nullptr;
+}
+
 void hostDeleteSetElement(ObjectSet* set, SetElement* element) {
     if (!set || !element) return;
+    indexOf(hostBlock()).elements.stale = true;
     for (SetElement** link = &set->elements; *link; link = &(*link)->next) {
         if (*link == element) {
             *link = element->next;
@@ -210,28 +345,21 @@ Portfolio* hostCreatePortfolio(void) {
     HostBlock* hb = hostBlock();
     Portfolio* p = allocateRecord<Portfolio>();
     if (!p) return nullptr;
-    Portfolio** link = &hb->portfolioList;
-    while (*link) link = &(*link)->next;
-    *link = p;
+    indexOf(hb).portfolios.append(&hb->portfolioList, p);
     return p;
 }
 
 Portfolio* hostFindPortfolio(const char* name) {
     if (!name) return nullptr;
-    for (Portfolio* p = hostBlock()->portfolioList; p; p = p->next)
-        if (sameName(p->name, name)) return p;
-    return nullptr;
+    HostBlock* hb = hostBlock();
+    // The caller names a new portfolio after creating it.
+    return indexOf(hb).portfolios.find(hb->portfolioList, name, true);
 }
 
 void hostDeletePortfolio(Portfolio* portfolio) {
     HostBlock* hb = hostBlock();
     if (!portfolio) return;
-    for (Portfolio** link = &hb->portfolioList; *link; link = &(*link)->next) {
-        if (*link == portfolio) {
-            *link = portfolio->next;
-            break;
-        }
-    }
+    indexOf(hb).portfolios.unlink(&hb->portfolioList, portfolio);
     freeTransactions(portfolio);
     hostFree(portfolio);
 }

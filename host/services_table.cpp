@@ -131,6 +131,7 @@ void fillHostServices(HostServices* s) {
     s->teletext_fetch = hostTeletextFetch;
     s->window_to_back = hostWindowToBack;
     s->move_set_element = hostMoveSetElement;
+    s->next_set_element_named = hostNextSetElementNamed;
 
     fillScreenServices(s);
 }

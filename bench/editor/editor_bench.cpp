@@ -1,39 +1,48 @@
 // The editor's repaint of a full-screen window on a set of 20 objects over 5,000 rows, and
 // a cursor move of one row, each against drawing the same number of characters with
-// draw_text alone on the same screen.
+// draw_text alone on the same screen, and against drawing the very texts that the editor
+// drew (the same strings at the same places, alignments and colours) with draw_text alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor/editor_call.h"
 #include "editor/grid_paint.h"
 #include "editor/movement.h"
-#include "host/screen/draw.h"
-#include "host/screen/graphics_driver.h"
-#include "host/screen/screen.h"
-#include "host/screen/text.h"
 #include "module/key_codes.h"
 #include "objfile/price.h"
+
+#include "bench_screen.h"
 
 namespace {
 
 constexpr int OBJECTS = 20, ROWS = 5000;
 
-Screen* screen = nullptr;
 long charsDrawn = 0;
+
+// The texts of one paint, kept while `recording` is set.
+struct DrawnText {
+    int x, y;
+    uint8_t color, align;
+    std::string text;
+};
+bool recording = false;
+std::vector<DrawnText> drawnTexts;
 
 void drawText(int x, int y, const char* t) {
     charsDrawn += long(std::strlen(t));
-    screen_draw_text(screen, x, y, t);
+    if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
+    benchDrawText(x, y, t);
 }
-void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void line(int x1, int y1, int x2, int y2) { screen_draw_line(screen, x1, y1, x2, y2); }
-void rect(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void color(int c) { screen_set_color(screen, c); }
-void fillColor(int c) { screen_set_fill_color(screen, c); }
-void align(int a) { screen_set_text_align(screen, a); }
+void fill(int x1, int y1, int x2, int y2) { benchFill(x1, y1, x2, y2); }
+void line(int x1, int y1, int x2, int y2) { benchLine(x1, y1, x2, y2); }
+void rect(int x1, int y1, int x2, int y2) { benchRectangle(x1, y1, x2, y2); }
+void color(int c) { benchSetColor(c); }
+void fillColor(int c) { benchSetFillColor(c); }
+void align(int a) { benchSetAlign(a); }
 void nothing5(int, int, int, int, int) {}
 void nothing1(int) {}
 void noField(int, int, int) {}
@@ -65,10 +74,8 @@ struct Fixture {
     EditorCall call{};
 
     Fixture() {
-        const GraphicsDriver* largest = &GRAPHICS_DRIVERS[0];
-        for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
-            if (d.width > largest->width) largest = &d;
-        screen = screen_create(largest->id);
+        int width, height;
+        benchScreenOpen(&width, &height);
         HostServices& s = hb.services;
         s.draw_text = drawText;
         s.fill_rectangle = fill;
@@ -116,7 +123,7 @@ struct Fixture {
             std::strcpy(elements[k].name, o.name);
             elements[k].next = k + 1 < OBJECTS ? &elements[k + 1] : nullptr;
         }
-        window.rect = {0, 20, int16_t(largest->width - 1), int16_t(largest->height - 1)};
+        window.rect = {0, 20, int16_t(width - 1), int16_t(height - 1)};
         window.data = &view;
         view.set = &set;
         view.cursorElement = &elements[0];
@@ -128,7 +135,7 @@ struct Fixture {
         call.set = &set;
         layOut(call);
     }
-    ~Fixture() { screen_destroy(screen); }
+    ~Fixture() { benchScreenClose(); }
 };
 
 Fixture& fixture() {
@@ -143,7 +150,7 @@ void plainText(long count) {
     int y = 40;
     while (left > 0) {
         int n = int(left < 14 ? left : 14);
-        screen_draw_text_n(screen, 100, y, text, size_t(n));
+        benchDrawTextN(100, y, text, size_t(n));
         left -= n;
         y = y > 700 ? 40 : y + 18;
     }
@@ -199,10 +206,48 @@ void BM_CursorDownText(benchmark::State& state) {
     state.counters["chars"] = double(chars);
 }
 
+// The texts of one paint of the editor, drawn again with draw_text alone.
+void sameTexts(benchmark::State& state, const std::vector<DrawnText>& texts) {
+    long chars = 0;
+    for (const DrawnText& t : texts) chars += long(t.text.size());
+    for (auto _ : state)
+        for (const DrawnText& t : texts) {
+            benchSetColor(t.color);
+            benchSetAlign(t.align);
+            benchDrawText(t.x, t.y, t.text.c_str());
+        }
+    state.counters["chars"] = double(chars);
+}
+
+void BM_RepaintSameTexts(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    drawnTexts.clear();
+    recording = true;
+    paintMarked(f.call, false);
+    recording = false;
+    sameTexts(state, drawnTexts);
+}
+
+void BM_CursorDownSameTexts(benchmark::State& state) {
+    Fixture& f = fixture();
+    markAll(f.call);
+    paintMarked(f.call, false);
+    f.view.cursorRow = 1;
+    drawnTexts.clear();
+    recording = true;
+    tableKey(f.call, KEY_DOWN);
+    paintMarked(f.call, false);
+    recording = false;
+    sameTexts(state, drawnTexts);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CursorDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CursorDownText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintSameTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorDownSameTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

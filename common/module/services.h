@@ -222,4 +222,6 @@ struct HostServices {
     // Teletext mosaic glyph 1 to 64 (bits of glyph - 1 set the blocks, top left first) in the
     // current colour in the character cell at (x, y); separated nonzero leaves gaps around blocks.
     void (*draw_mosaic)(int x, int y, int glyph, int separated);
+    // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
+    SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
 };

@@ -23,6 +23,14 @@ void directoryOf(const char* path, char* out, size_t size) {
     }
 }
 
+bool flushDirectory(const char* dir) {
+    int dfd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    bool ok = fsync(dfd) == 0;
+    close(dfd);
+    return ok;
+}
+
 }  // namespace
 
 bool atomicFileBegin(AtomicFile* f, const char* path) {
@@ -61,7 +69,14 @@ bool atomicFileWrite(AtomicFile* f, const void* data, size_t size) {
     return true;
 }
 
-bool atomicFileCommit(AtomicFile* f) {
+bool flushPendingDirectories(PendingDirectories* pending) {
+    bool ok = true;
+    for (const std::string& dir : pending->paths) ok = flushDirectory(dir.c_str()) && ok;
+    pending->paths.clear();
+    return ok;
+}
+
+bool atomicFileCommit(AtomicFile* f, PendingDirectories* later) {
     if (fsync(f->fd) != 0) {
         atomicFileAbort(f);
         return false;
@@ -76,11 +91,13 @@ bool atomicFileCommit(AtomicFile* f) {
     }
     char dir[4096];
     directoryOf(f->finalPath, dir, sizeof dir);
-    int dfd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
+    if (!later) {
+        flushDirectory(dir);
+        return true;
     }
+    for (const std::string& known : later->paths)
+        if (known == dir) return true;
+    later->paths.push_back(dir);
     return true;
 }
 
@@ -92,12 +109,12 @@ void atomicFileAbort(AtomicFile* f) {
     errno = e;
 }
 
-bool writeFileAtomically(const char* path, const void* data, size_t size) {
+bool writeFileAtomically(const char* path, const void* data, size_t size, PendingDirectories* later) {
     AtomicFile f;
     if (!atomicFileBegin(&f, path)) return false;
     if (!atomicFileWrite(&f, data, size)) {
         atomicFileAbort(&f);
         return false;
     }
-    return atomicFileCommit(&f);
+    return atomicFileCommit(&f, later);
 }

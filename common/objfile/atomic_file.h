@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct AtomicFile {
     int fd;              // the temporary file, open for writing
@@ -15,11 +17,21 @@ struct AtomicFile {
 bool atomicFileBegin(AtomicFile* f, const char* path);
 // Writes all bytes; false on any failure (the temporary file is then still to be aborted).
 bool atomicFileWrite(AtomicFile* f, const void* data, size_t size);
+// Directories whose renames are still to be flushed to disk: a program that rebuilds many
+// files flushes each directory once, at its end (and before it exits on an error). Until then
+// a crash leaves each file old or new, as the rename alone already guarantees.
+struct PendingDirectories {
+    std::vector<std::string> paths;
+};
+
 // Flushes, closes and renames the temporary file over the final path, then flushes the
-// directory. On failure the temporary file is removed and the old file is untouched.
-bool atomicFileCommit(AtomicFile* f);
+// directory, or notes it in `later` when one is given. On failure the temporary file is
+// removed and the old file is untouched.
+bool atomicFileCommit(AtomicFile* f, PendingDirectories* later = nullptr);
+// Flushes every noted directory once and forgets them; false when one could not be flushed.
+bool flushPendingDirectories(PendingDirectories* pending);
 // Removes the temporary file; the old file is untouched.
 void atomicFileAbort(AtomicFile* f);
 
 // Writes a whole new file in one go through the steps above.
-bool writeFileAtomically(const char* path, const void* data, size_t size);
+bool writeFileAtomically(const char* path, const void* data, size_t size, PendingDirectories* later = nullptr);

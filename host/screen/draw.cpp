@@ -1,5 +1,6 @@
 #include "host/screen/draw.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,7 +16,13 @@ LineStyle current_style(const Screen* s) {
 // Bresenham from (x1, y1) to (x2, y2), both ends included. The pattern index counts the
 // pixels from the first end. A thick line adds a pixel on each side across its main direction,
 // so no pixel is drawn twice.
+void straightStroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style);
+
 void stroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
+    if (x1 == x2 || y1 == y2) {
+        straightStroke(s, x1, y1, x2, y2, style);
+        return;
+    }
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     const bool mostly_horizontal = dx >= -dy;
@@ -38,6 +45,42 @@ void stroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
         if (e2 <= dx) {
             err += dx;
             y += sy;
+        }
+    }
+}
+
+// A horizontal or vertical line (the frames, grids and boxes of windows and dialogs): the
+// same pixels as the general stroke, but only its part inside the clip rectangle is walked,
+// and a solid row is written at once.
+void straightStroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
+    const bool horizontal = y1 == y2;  // a single point counts as horizontal, as in stroke
+    const int half = style.thickness > 1 ? style.thickness / 2 : 0;
+    const int from = horizontal ? x1 : y1, to = horizontal ? x2 : y2;
+    const int step = from < to ? 1 : -1;
+    const int length = std::abs(to - from) + 1;
+    const ScreenRect& c = s->clip;
+    const int lo = horizontal ? c.x1 : c.y1, hi = horizontal ? c.x2 : c.y2;
+    // The pixels i = first..last (counted from the first end) that lie inside the clip.
+    int first = step > 0 ? lo - from : from - hi, last = step > 0 ? hi - from : from - lo;
+    first = std::max(first, 0);
+    last = std::min(last, length - 1);
+    if (first > last) return;
+    const uint8_t color = s->color;
+    const bool solid = style.pattern == 0xFFFF;
+    for (int o = -half; o <= half; ++o) {
+        const int across = (horizontal ? y1 : x1) + o;
+        if (horizontal ? (across < c.y1 || across > c.y2) : (across < c.x1 || across > c.x2)) continue;
+        if (horizontal && solid && s->write_mode != WRITE_XOR) {
+            const int left = step > 0 ? from + first : from - last;
+            std::memset(&s->pixels[size_t(across) * s->width + size_t(left)], color & 15, size_t(last - first + 1));
+            continue;
+        }
+        for (int i = first; i <= last; ++i) {
+            if (!line_pattern_on(style.pattern, i)) continue;
+            const int along = from + step * i;
+            uint8_t& p = horizontal ? s->pixels[size_t(across) * s->width + size_t(along)]
+                                    : s->pixels[size_t(along) * s->width + size_t(across)];
+            p = s->write_mode == WRITE_XOR ? uint8_t((p ^ color) & 15) : uint8_t(color & 15);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "host/dispatch.h"
 #include "host/dos_files.h"
+#include "host/help_install.h"
 #include "host/host_app.h"
 #include "host/host_block_setup.h"
 #include "host/host_state.h"
@@ -145,6 +146,7 @@ namespace {
 bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }
 // The screen side in the block, and the teletext's clock that of the input (a script's clock).
 void attachToBlock(HostBlock* hb) {
+    installHelpFile();
     uiAttach(hb);
     teletextSetClock(uiClockMs);
 }

@@ -158,14 +158,14 @@ ObjectLoadResult loadObject(HostBlock* hb, const char* name, const char* path, C
 void bindSetElements(HostBlock* hb, ObjectRecord* object) {
     if (!object) return;
     const HostServices& s = hb->services;
-    for (ObjectSet* set = hb->setList; set; set = set->next) {
-        for (SetElement* e = set->elements; e; e = e->next) {
-            if (e->object || s.strcmp(e->name, object->name) != 0) continue;
-            e->object = object;
-            if (s.strcmp(e->path, object->path) != 0 && !fileExists(hb, e->path)) {
-                resolveStoredPath(hb, e->path, RECORD_PATH_SIZE, object->path);
-                set->modified = 1;
-            }
+    ObjectSet* set;
+    for (SetElement* e = s.next_set_element_named(object->name, nullptr, &set); e;
+         e = s.next_set_element_named(object->name, e, &set)) {
+        if (e->object || s.strcmp(e->name, object->name) != 0) continue;
+        e->object = object;
+        if (s.strcmp(e->path, object->path) != 0 && !fileExists(hb, e->path)) {
+            resolveStoredPath(hb, e->path, RECORD_PATH_SIZE, object->path);
+            set->modified = 1;
         }
     }
 }

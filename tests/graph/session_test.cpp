@@ -354,7 +354,8 @@ TEST_F(GraphWindow, TrendLineDrawnWithTheMouseAndRemoved) {
 }
 
 TEST_F(GraphWindow, SettingsCommandsLeaveTheLoopForTheHost) {
-    SessionOutcome r = open("key Ctrl+L\nkey Ctrl+V\n");
+    // Each opens its dialog of the graph settings module; Esc closes it.
+    SessionOutcome r = open("key Ctrl+L\nkey Esc\nkey Ctrl+V\nkey Esc\n");
     EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":46}"), 1);
     EXPECT_EQ(countOf(r, "{\"event\":\"command\",\"code\":48}"), 1);
 }

@@ -1,8 +1,11 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host_fixture.h"
 
@@ -280,4 +283,105 @@ TEST_F(DosFiles, HandlesRunOutAndAreFreedOnClose) {
     EXPECT_EQ(int(open.size()), DOS_HANDLE_COUNT);
     s->close(open.back());
     EXPECT_GE(s->open("C:\\TQ\\F.TXT", DOS_O_RDONLY), 0);
+}
+
+namespace {
+
+// A directory's change time an hour back, as for a directory that nothing has touched for a
+// while: the layer then keeps its names. (Its inode change time stays; one old time is enough.)
+void settle(const std::string& hostDir) {
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, hostDir.c_str(), times, 0), 0) << hostDir;
+}
+
+// Every record of a search, in the order found.
+std::vector<std::string> searchAll(HostServices* s, const char* pattern, int attributes) {
+    std::vector<std::string> out;
+    FindRecord r;
+    for (int rc = s->findfirst(pattern, &r, attributes); rc == 0; rc = s->findnext(&r))
+        out.push_back(std::string(r.name) + "/" + std::to_string(r.attrib) + "/" + std::to_string(r.size));
+    return out;
+}
+
+}  // namespace
+
+// A directory whose names are kept answers every search and every open as reading it afresh
+// does: the same records in the same order, names in two cases, names that are no DOS names,
+// directories, and names without wildcards looked up alone.
+TEST_F(DosFiles, KeptNamesAnswerAsReadingTheDirectoryDoes) {
+    for (const char* dir : {"FRESH", "KEPT"}) {
+        std::string d = std::string(dir) + "/";
+        writeHostFile(d + "abc.tqo", "12345");
+        writeHostFile(d + "ABC.TQO", "1");
+        writeHostFile(d + "Xyz.Tqo", "123");
+        writeHostFile(d + "readme", "");
+        writeHostFile(d + "toolongname.tqo", "");
+        writeHostFile(d + "a b.tqo", "");
+        makeHostDir(d + "Sub");
+    }
+    settle(root + "/KEPT");
+    const struct {
+        const char* pattern;
+        int attributes;
+    } searches[] = {{"*.*", 0},       {"*.*", FA_DIREC}, {"ABC.TQO", 0}, {"abc.tqo", 0}, {"XYZ.TQO", 0}, {"xyz", 0},
+                    {"README", 0},    {"README.", 0},    {"SUB", 0},     {"SUB", FA_DIREC}, {"?BC.*", 0}, {"NONE.TQO", 0},
+                    {"TOOLONGN.TQO", 0}, {"*", FA_DIREC}, {"A?B.TQO", 0}};
+    for (const auto& c : searches) {
+        std::vector<std::string> fresh = searchAll(s, (std::string("C:\\FRESH\\") + c.pattern).c_str(), c.attributes);
+        std::vector<std::string> kept = searchAll(s, (std::string("C:\\KEPT\\") + c.pattern).c_str(), c.attributes);
+        EXPECT_EQ(kept, fresh) << c.pattern << " " << c.attributes;
+    }
+    EXPECT_EQ(searchAll(s, "C:\\KEPT\\abc.tqo", 0).size(), 2u) << "both spellings are entries of that name";
+    // An open finds the spelling that matches exactly (upper case), then any other.
+    for (const char* dir : {"FRESH", "KEPT"}) {
+        char text[8] = {};
+        int h = s->open((std::string("C:\\") + dir + "\\abc.tqo").c_str(), DOS_O_RDONLY);
+        ASSERT_GE(h, 0) << dir;
+        EXPECT_EQ(s->read(h, text, sizeof text), 1) << dir;
+        s->close(h);
+        h = s->open((std::string("C:\\") + dir + "\\SUB\\..\\XYZ.TQO").c_str(), DOS_O_RDONLY);
+        ASSERT_GE(h, 0) << dir;
+        EXPECT_EQ(s->read(h, text, sizeof text), 3) << dir;
+        s->close(h);
+    }
+}
+
+// Names kept for a directory follow every change: another program's new, renamed and deleted
+// files (the directory's change time moves), and the layer's own creates, renames and deletes.
+TEST_F(DosFiles, KeptNamesFollowChangesByOthersAndByTheLayer) {
+    writeHostFile("DATA/OLD.TQO", "old");
+    settle(root + "/DATA");
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\*.*", 0), (std::vector<std::string>{"OLD.TQO/32/3"}));
+    // Another program.
+    writeHostFile("DATA/new.tqo", "new!");
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\NEW.TQO", 0), (std::vector<std::string>{"NEW.TQO/32/4"}));
+    settle(root + "/DATA");
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\NEW.TQO", 0).size(), 1u);
+    ASSERT_EQ(::rename((root + "/DATA/new.tqo").c_str(), (root + "/DATA/moved.tqo").c_str()), 0);
+    settle(root + "/DATA");
+    EXPECT_EQ(s->open("C:\\DATA\\NEW.TQO", DOS_O_RDONLY), -1);
+    int h = s->open("C:\\DATA\\MOVED.TQO", DOS_O_RDONLY);
+    EXPECT_GE(h, 0);
+    s->close(h);
+    ASSERT_EQ(::unlink((root + "/DATA/moved.tqo").c_str()), 0);
+    settle(root + "/DATA");
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\MOVED.TQO", 0), std::vector<std::string>{});
+    // The layer itself, with the directory settled again after each step.
+    h = s->creat("C:\\DATA\\MADE.TQO", 0);
+    ASSERT_GE(h, 0);
+    s->close(h);
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\MADE.TQO", 0).size(), 1u);
+    settle(root + "/DATA");
+    EXPECT_EQ(s->rename("C:\\DATA\\MADE.TQO", "C:\\DATA\\NAMED.TQO"), 0);
+    std::vector<std::string> all = searchAll(s, "C:\\DATA\\*.*", 0);
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()), (std::set<std::string>{"OLD.TQO/32/3", "NAMED.TQO/32/0"}));
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\MADE.TQO", 0), std::vector<std::string>{});
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\NAMED.TQO", 0).size(), 1u);
+    settle(root + "/DATA");
+    EXPECT_EQ(s->unlink("C:\\DATA\\NAMED.TQO"), 0);
+    EXPECT_EQ(searchAll(s, "C:\\DATA\\NAMED.TQO", 0), std::vector<std::string>{});
+    EXPECT_EQ(s->open("C:\\DATA\\NAMED.TQO", DOS_O_RDONLY), -1);
 }

@@ -1,5 +1,7 @@
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host_fixture.h"
 
@@ -164,4 +166,89 @@ TEST_F(ObjectStore, AWindowMovesBehindTheOthers) {
     EXPECT_EQ(w[2]->state, state) << "its state is kept";
     s->window_to_back(w[2]);
     EXPECT_EQ(hb->backWindow, w[2]);
+}
+
+// The index beside the lists: many objects keep their load order, the first of a name is
+// found, a deleted record leaves no entry behind, and appends go to the true end.
+TEST_F(ObjectStore, TheIndexKeepsTheListsOrderAndFindsTheFirstOfEachName) {
+    std::vector<ObjectRecord*> made;
+    for (int i = 0; i < 300; i++) made.push_back(s->create_object(("O" + std::to_string(i)).c_str()));
+    ObjectRecord* twin = s->create_object("o7");  // a second object of a name in memory
+    ASSERT_NE(twin, nullptr);
+    int at = 0;
+    for (ObjectRecord* o = hb->objectList; o; o = o->next, at++)
+        ASSERT_EQ(o, at < 300 ? made[size_t(at)] : twin) << at;
+    EXPECT_EQ(at, 301);
+    EXPECT_EQ(s->find_object("o150"), made[150]);
+    EXPECT_EQ(s->find_object("O7"), made[7]);
+    s->delete_object(made[7]);
+    EXPECT_EQ(s->find_object("O7"), twin) << "the later object of the name takes its place";
+    s->delete_object(twin);
+    EXPECT_EQ(s->find_object("O7"), nullptr);
+    // The last record deleted: the next append still goes to the end of the list.
+    s->delete_object(made[299]);
+    ObjectRecord* last = s->create_object("LAST");
+    ObjectRecord* end = hb->objectList;
+    while (end->next) end = end->next;
+    EXPECT_EQ(end, last);
+    EXPECT_EQ(made[298]->next, last);
+    // Everything deleted from the front, and a new first object.
+    while (hb->objectList) s->delete_object(hb->objectList);
+    EXPECT_EQ(s->find_object("O1"), nullptr);
+    ObjectRecord* again = s->create_object("O1");
+    EXPECT_EQ(hb->objectList, again);
+    EXPECT_EQ(s->find_object("o1"), again);
+}
+
+// Portfolios are named by the module after they are created, and sets may be renamed: both
+// are found by the names they have now, and a renamed record deleted leaves nothing behind.
+TEST_F(ObjectStore, SetsAndPortfoliosAreFoundByTheNamesTheyHaveNow) {
+    Portfolio* a = s->create_portfolio();
+    Portfolio* b = s->create_portfolio();
+    std::strcpy(a->name, "MINE");
+    std::strcpy(b->name, "YOURS");
+    EXPECT_EQ(s->find_portfolio("yours"), b);
+    EXPECT_EQ(s->find_portfolio("MINE"), a);
+    std::strcpy(a->name, "OURS");
+    EXPECT_EQ(s->find_portfolio("MINE"), nullptr);
+    EXPECT_EQ(s->find_portfolio("OURS"), a);
+    s->delete_portfolio(a);
+    EXPECT_EQ(s->find_portfolio("OURS"), nullptr);
+    EXPECT_EQ(hb->portfolioList, b);
+    ObjectSet* set = s->create_set("BANKS", 0);
+    std::strcpy(set->name, "LENDERS");
+    EXPECT_EQ(s->find_set("BANKS"), nullptr);
+    EXPECT_EQ(s->find_set("lenders"), set);
+}
+
+// Binding by lookup: the elements of a name over all sets in list order, with their sets;
+// renamed, moved and deleted elements are seen as they are after the element services.
+TEST_F(ObjectStore, ElementsOfANameAreFoundOverAllSetsInListOrder) {
+    ObjectSet* banks = s->create_set("BANKS", 0);
+    ObjectSet* index = s->create_set("INDEX", 0);
+    SetElement* ing1 = s->add_set_element(banks, nullptr, "ING");
+    s->add_set_element(banks, nullptr, "ABN");
+    SetElement* ing2 = s->add_set_element(index, nullptr, "ing");
+    auto named = [&](const char* name) {
+        std::vector<std::pair<ObjectSet*, SetElement*>> out;
+        ObjectSet* set = nullptr;
+        for (SetElement* e = s->next_set_element_named(name, nullptr, &set); e; e = s->next_set_element_named(name, e, &set))
+            out.push_back({set, e});
+        return out;
+    };
+    using Found = std::vector<std::pair<ObjectSet*, SetElement*>>;
+    EXPECT_EQ(named("ING"), (Found{{banks, ing1}, {index, ing2}}));
+    EXPECT_EQ(named("SHELL"), Found{});
+    // A module renames an element it found.
+    SetElement* found = s->find_set_element(banks, "ING");
+    std::strcpy(found->name, "SHELL");
+    EXPECT_EQ(named("ING"), (Found{{index, ing2}}));
+    EXPECT_EQ(named("SHELL"), (Found{{banks, ing1}}));
+    s->delete_set_element(index, ing2);
+    EXPECT_EQ(named("ING"), Found{});
+    s->delete_set(banks);
+    EXPECT_EQ(named("SHELL"), Found{});
+    ObjectSet* where = banks;
+    EXPECT_EQ(s->next_set_element_named("ABN", nullptr, &where), nullptr);
+    EXPECT_EQ(where, nullptr);
 }

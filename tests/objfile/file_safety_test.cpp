@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "objfile/atomic_file.h"
 #include "objfile/file_lock.h"
@@ -105,4 +106,26 @@ TEST(FileLock, AWaiterGetsTheFileThatReplacedTheLockedOne) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::system(("rm -rf " + dir).c_str());
+}
+
+// A program that rebuilds many files notes their directories and flushes each once at its
+// end: every file is already in place under its name, each directory is noted once, and a
+// directory that cannot be flushed any more is reported.
+TEST(AtomicFile, DirectoriesNotedForLaterAreFlushedOnceEach) {
+    std::string one = makeTempDir(), two = makeTempDir();
+    PendingDirectories later;
+    ASSERT_TRUE(writeFileAtomically((one + "/A.TQO").c_str(), "aa", 2, &later));
+    ASSERT_TRUE(writeFileAtomically((one + "/B.TQO").c_str(), "bb", 2, &later));
+    ASSERT_TRUE(writeFileAtomically((two + "/C.TQO").c_str(), "cc", 2, &later));
+    EXPECT_EQ(later.paths, (std::vector<std::string>{one, two}));
+    EXPECT_EQ(slurp(one + "/A.TQO"), "aa");
+    EXPECT_EQ(slurp(two + "/C.TQO"), "cc");
+    EXPECT_EQ(countEntries(one), 2) << "no temporary file stays behind";
+    EXPECT_TRUE(flushPendingDirectories(&later));
+    EXPECT_TRUE(later.paths.empty());
+    ASSERT_TRUE(writeFileAtomically((two + "/C.TQO").c_str(), "c2", 2, &later));
+    ASSERT_EQ(std::system(("rm -rf '" + two + "'").c_str()), 0);
+    EXPECT_FALSE(flushPendingDirectories(&later));
+    EXPECT_TRUE(later.paths.empty());
+    ASSERT_EQ(std::system(("rm -rf '" + one + "'").c_str()), 0);
 }

@@ -1,5 +1,9 @@
 #include "host/screen/draw.h"
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "host/screen/line_style.h"
 #include "screen_fixture.h"
 
@@ -206,4 +210,66 @@ TEST_F(ScreenTest, RegionHashSeesContentAndPlace) {
     screen_plot(s, 50, 50, 0);
     screen_plot(s, 51, 50, 1);
     EXPECT_NE(screen_region_hash(s, 0, 0, 99, 99), one);
+}
+
+namespace {
+
+// The general stroke, a pixel at a time through the clipped plot: what every line must give.
+void referenceLine(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const bool mostly_horizontal = dx >= -dy;
+    const int half = style.thickness > 1 ? style.thickness / 2 : 0;
+    int err = dx + dy, x = x1, y = y1;
+    for (int i = 0;; ++i) {
+        if (line_pattern_on(style.pattern, i))
+            for (int o = -half; o <= half; ++o) {
+                if (mostly_horizontal) screen_plot(s, x, y + o, s->color);
+                else screen_plot(s, x + o, y, s->color);
+            }
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace
+
+// Horizontal and vertical lines take a shorter way; their pixels stay those of the general
+// stroke in every style, direction and write mode, cut by the clip and the screen's edges.
+TEST_F(ScreenTest, StraightLinesMatchTheGeneralStroke) {
+    struct Line {
+        int x1, y1, x2, y2;
+    } lines[] = {{10, 20, 300, 20}, {300, 21, 10, 21}, {50, 5, 50, 400}, {51, 400, 51, 5}, {-40, 0, 700, 0},
+                 {639, -10, 639, 500}, {70, 70, 70, 70}, {100, 479, 120, 479}};
+    struct Clip {
+        int x1, y1, x2, y2;
+    } clips[] = {{0, 0, 639, 479}, {30, 15, 200, 300}, {51, 0, 51, 479}, {0, 21, 639, 21}};
+    for (int style = 0; style < LINE_STYLE_COUNT; ++style)
+        for (int mode : {int(WRITE_NORMAL), int(WRITE_XOR)})
+            for (const Clip& c : clips)
+                for (const Line& l : lines) {
+                    screen_reset_clip(s);
+                    for (int y = 0; y < s->height; ++y)
+                        for (int x = 0; x < s->width; ++x) s->pixels[size_t(y) * s->width + x] = uint8_t((2 * x + y) & 15);
+                    std::vector<uint8_t> expected = s->pixels;
+                    std::swap(expected, s->pixels);
+                    screen_set_color(s, 13);
+                    screen_set_draw_mode(s, DRAW_NORMAL);
+                    screen_set_line_style(s, style);
+                    screen_set_write_mode(s, mode);
+                    screen_set_clip(s, c.x1, c.y1, c.x2, c.y2);
+                    referenceLine(s, l.x1, l.y1, l.x2, l.y2, LINE_STYLES[style]);
+                    std::swap(expected, s->pixels);
+                    screen_draw_line(s, l.x1, l.y1, l.x2, l.y2);
+                    ASSERT_TRUE(s->pixels == expected) << "style " << style << ", mode " << mode << ", clip " << c.x1 << ","
+                                                       << c.y1 << " line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+                }
 }

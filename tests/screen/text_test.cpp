@@ -1,5 +1,7 @@
 #include "host/screen/text.h"
 
+#include <cstdio>
+
 #include "host/screen/draw.h"
 #include "screen_fixture.h"
 
@@ -121,4 +123,78 @@ TEST_F(ScreenTest, EveryByteDrawsWithoutReachingOutsideItsCell) {
     const Box b = ink();
     EXPECT_GE(b.y1, 100);
     EXPECT_LE(b.y2, 115);
+}
+
+namespace {
+
+// A font whose glyphs fill every column: byte b's row y is a pattern that differs from byte
+// to byte and row to row, reaching the cell's last column.
+Font patternFont(int width, int height) {
+    Font f{};
+    f.width = width;
+    f.height = height;
+    const uint32_t cell = width >= 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> width);
+    for (int b = 0; b < 256; ++b)
+        for (int y = 0; y < height; ++y) f.rows[b][y] = (0x9E3779B9u * uint32_t(b * 64 + y + 1)) & cell;
+    std::snprintf(f.source, sizeof f.source, "pattern");
+    return f;
+}
+
+// The pixels a glyph sets, one at a time through the clipped plot: what the text must match.
+void referenceChar(Screen* s, int x, int y, unsigned char c) {
+    const Font* f = screen_font(s);
+    if (s->write_mode == WRITE_DIALOG_TEXT)
+        for (int gy = 0; gy < f->height; ++gy)
+            for (int gx = 0; gx < f->width; ++gx)
+                if (!font_pixel(f, c, gx, gy)) screen_plot(s, x + gx, y + gy, s->fill_color);
+    for (int gy = 0; gy < f->height; ++gy)
+        for (int gx = 0; gx < f->width; ++gx)
+            if (font_pixel(f, c, gx, gy)) screen_plot(s, x + gx, y + gy, s->color);
+}
+
+}  // namespace
+
+// Glyphs are drawn by rows within the clip rectangle; every pixel is the one that plotting
+// each pixel of the glyph through the clip would give, in every write mode, for glyphs cut
+// by each edge of the clip and of the screen, and for cells up to the widest font.
+TEST_F(ScreenTest, GlyphRowsMatchPlottingEachPixelThroughTheClip) {
+    struct Clip {
+        int x1, y1, x2, y2;
+    } clips[] = {{0, 0, 639, 479}, {103, 7, 150, 40}, {96, 0, 96, 479}, {0, 12, 639, 12}, {300, 300, 200, 200}};
+    struct Place {
+        int x, y;
+    } places[] = {{100, 5}, {-5, -3}, {630, 470}, {140, 35}, {97, 10}};
+    const int widths[] = {8, 9, 12, 32};
+    const int modes[] = {WRITE_NORMAL, WRITE_XOR, WRITE_DIALOG_TEXT};
+    for (int width : widths) {
+        Font font = patternFont(width, 14);
+        screen_set_fonts(s, &font, &font);
+        for (int mode : modes)
+            for (const Clip& c : clips)
+                for (const Place& p : places) {
+                    // A background with every colour, so that exclusive-or shows.
+                    screen_reset_clip(s);
+                    for (int y = 0; y < s->height; ++y)
+                        for (int x = 0; x < s->width; ++x) s->pixels[size_t(y) * s->width + x] = uint8_t((x + 3 * y) & 15);
+                    Screen* reference = screen_create(GRAPHICS_DRIVER_DEFAULT);
+                    ASSERT_NE(reference, nullptr);
+                    screen_set_fonts(reference, &font, &font);
+                    reference->pixels = s->pixels;
+                    for (Screen* t : {s, reference}) {
+                        screen_set_color(t, 11);
+                        screen_set_fill_color(t, 6);
+                        screen_set_write_mode(t, mode);
+                        screen_set_clip(t, c.x1, c.y1, c.x2, c.y2);
+                    }
+                    const char text[] = {'A', char('A' + 40), char('A' + 80), 0};
+                    screen_draw_text(s, p.x, p.y, text);
+                    for (int k = 0; k < 3; ++k) referenceChar(reference, p.x + k * width, p.y, uint8_t(text[k]));
+                    screen_draw_char(s, p.x, p.y + 20, 'Q');
+                    referenceChar(reference, p.x, p.y + 20, 'Q');
+                    const bool same = s->pixels == reference->pixels;
+                    screen_destroy(reference);
+                    ASSERT_TRUE(same) << "width " << width << ", mode " << mode << ", clip " << c.x1 << "," << c.y1 << "-"
+                                      << c.x2 << "," << c.y2 << ", at " << p.x << "," << p.y;
+                }
+    }
 }

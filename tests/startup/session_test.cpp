@@ -120,9 +120,12 @@ protected:
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
+    // The files of the program directory, without the help file that tq puts there when
+    // there is none (the start-up does not write it).
     std::vector<std::string> programDirectory() const {
         std::vector<std::string> names;
-        for (const fs::directory_entry& e : fs::directory_iterator(cPath("TQ"))) names.push_back(e.path().filename().string());
+        for (const fs::directory_entry& e : fs::directory_iterator(cPath("TQ")))
+            if (e.path().filename() != "TQ.DOC") names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -108,7 +108,7 @@ MergeResult writePrice(int fd, const ObjectHead& head, uint32_t k, Price price) 
 // that day; the new file also carries the price. It is written beside the old one and
 // renamed over it (over the target of a symbolic link, not the link).
 MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, uint32_t k, Price price,
-                             PackedDate day, const char* label, size_t labelLength) {
+                             PackedDate day, const char* label, size_t labelLength, PendingDirectories* directories) {
     const ObjectFileHeader& h = head.header;
     const size_t textBytes = size_t(h.labelTextSize) + 1;
     const size_t record = labelRecordSize(h.labelTextSize);
@@ -165,7 +165,7 @@ MergeResult rebuildWithLabel(int fd, const char* path, const ObjectHead& head, u
         struct stat st;
         const char* finalPath = path;
         if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode) && realpath(path, target)) finalPath = target;
-        if (!writeFileAtomically(finalPath, out, size_t(newLength))) result = MERGE_WRITE_ERROR;
+        if (!writeFileAtomically(finalPath, out, size_t(newLength), directories)) result = MERGE_WRITE_ERROR;
     }
     std::free(old);
     std::free(out);
@@ -201,5 +201,6 @@ MergeResult mergeQuote(int fd, const char* path, const QuoteInput& quote) {
     Price price;
     if (!quotePrice(quote.price, quote.priceLength, head.precisionBits, &price)) return MERGE_INVALID_PRICE;
     if (quote.labelLength == 0) return writePrice(fd, head, k, price);
-    return rebuildWithLabel(fd, path, head, k, price, calendarDate(quote.pos), quote.label, quote.labelLength);
+    return rebuildWithLabel(fd, path, head, k, price, calendarDate(quote.pos), quote.label, quote.labelLength,
+                            quote.directories);
 }

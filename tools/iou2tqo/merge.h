@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "objfile/atomic_file.h"
 #include "objfile/trading_calendar.h"
 
 enum MergeResult {
@@ -29,6 +30,8 @@ struct QuoteInput {
     const char* label;  // labelLength 0 = no label
     size_t labelLength;
     uint64_t fileLength;  // of the locked file, from its opening; QUOTE_LENGTH_UNKNOWN: look it up
+    // Where a rebuilt file's directory is noted to be flushed later; null: flushed at once.
+    PendingDirectories* directories = nullptr;
 };
 
 // `path` names the file behind `fd`; the rebuilt file is renamed over it.

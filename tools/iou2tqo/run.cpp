@@ -127,7 +127,8 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     }
     if (s->flushEachLine) std::fflush(out);
 
-    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, length};
+    QuoteInput input{pos, iou.data + q.price.at, q.price.length, iou.data + q.label.at, q.label.length, length,
+                     &s->directories};
     MergeResult r = mergeQuote(fd, path, input);
     close(fd);
     switch (r) {
@@ -267,6 +268,8 @@ int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps) {
             }
         }
     }
+    // The renames of the rebuilt files reach the disk once per directory, on every way out.
+    flushPendingDirectories(&s->directories);
     std::fflush(out);
     return code;
 }

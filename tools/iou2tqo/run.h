@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "objfile/atomic_file.h"
 #include "object_name.h"
 #include "options.h"
 
@@ -14,6 +15,7 @@ struct RunState {
     FILE* out;
     FILE* beeps;
     bool flushEachLine;  // the output is a terminal: show the progress as it happens
+    PendingDirectories directories;  // of rebuilt files, flushed once at the end of the run
 };
 
 struct IouCounts {

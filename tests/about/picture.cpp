@@ -1,0 +1,96 @@
+#include "picture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+
+#include "host/logo_image.h"
+#include "host/screen/draw.h"
+#include "host/screen/font.h"
+#include "host/screen/graphics_driver.h"
+#include "host/screen/image.h"
+#include "host/screen/palette.h"
+#include "host/screen/screen.h"
+#include "host/screen/text.h"
+
+uint32_t Picture::at(int x, int y) const {
+    const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+}
+
+Picture readPicture(const std::string& path) {
+    Picture pic;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "no screenshot " << path;
+        return pic;
+    }
+    image.format = PNG_FORMAT_RGB;
+    pic.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) return Picture{};
+    pic.width = int(image.width);
+    pic.height = int(image.height);
+    return pic;
+}
+
+int differences(const Picture& a, const Picture& b, Area r) {
+    if (a.width != b.width || a.height != b.height || a.rgb.empty()) return (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+struct Canvas {
+    Screen* s;
+};
+
+Canvas* newCanvas() {
+    Canvas* c = new Canvas{screen_create(GRAPHICS_DRIVER_DEFAULT)};
+    Font text, graph;
+    font_builtin(&text, 16);
+    font_builtin(&graph, 8);
+    screen_set_fonts(c->s, &text, &graph);
+    return c;
+}
+
+void freeCanvas(Canvas* c) {
+    screen_destroy(c->s);
+    delete c;
+}
+
+void canvasFill(Canvas* c, Area r, int color) {
+    screen_set_fill_color(c->s, color);
+    screen_fill_rectangle(c->s, r.x1, r.y1, r.x2, r.y2);
+}
+
+void canvasText(Canvas* c, int x, int y, const char* text, int color, int background, bool centred) {
+    int width = int(std::strlen(text)) * 8, left = centred ? x - width / 2 : x;
+    canvasFill(c, {left, y, left + width - 1, y + 15}, background);
+    screen_set_text_align(c->s, centred ? ALIGN_CENTRE : ALIGN_LEFT);
+    screen_set_color(c->s, color);
+    screen_draw_text(c->s, x, y, text);
+}
+
+const void* hostLogoImage() { return logoImage(); }
+
+void canvasLogo(Canvas* c, int x, int y) { screen_put_image(c->s, x, y, logoImage(), IMAGE_NORMAL); }
+
+Picture pictureOf(const Canvas* c) {
+    const Screen* s = c->s;
+    Picture pic;
+    pic.width = s->width;
+    pic.height = s->height;
+    pic.rgb.resize(size_t(s->width) * size_t(s->height) * 3);
+    for (int y = 0; y < s->height; y++)
+        for (int x = 0; x < s->width; x++) {
+            uint32_t rgb = palette_rgb(screen_get_pixel(s, x, y));
+            uint8_t* p = pic.rgb.data() + (size_t(y) * size_t(s->width) + size_t(x)) * 3;
+            p[0] = uint8_t(rgb >> 16);
+            p[1] = uint8_t(rgb >> 8);
+            p[2] = uint8_t(rgb);
+        }
+    return pic;
+}
