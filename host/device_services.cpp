@@ -10,6 +10,7 @@ std::string clipboard;
 
 void hostSetClipboardText(const char* text) { clipboard = text ? text : ""; }
 
+
 void hostFreeDeviceState(void) {
     clipboard.clear();
     clipboard.shrink_to_fit();

@@ -10,6 +10,7 @@
 #include "host/device_services.h"
 #include "host/dispatch.h"
 #include "host/dos_files.h"
+#include "host/help_install.h"
 #include "host/host_block_setup.h"
 #include "host/host_state.h"
 #include "host/input_services.h"
@@ -68,6 +69,7 @@ int runHost(const HostSettings& settings, const char* argv0, const HostScreenSid
     };
     if (side.open && !side.open(settings)) return TQ_EXIT_FAILURE;
     if (!prepareDrives(settings)) return close(TQ_EXIT_FAILURE);
+    installHelpFile();
     initAllocationFailureFromEnvironment();
     if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
     HostBlock* hb = allocateHostBlock();

@@ -339,6 +339,7 @@ void hostMoveSetElement(ObjectSet* set, SetElement* element, SetElement* before)
     while (*link && *link != before) link = &(*link)->next;
     element->next = *link;
     *link = element;
+    indexOf(hostBlock()).elements.stale = true;  // the order of the elements changed
 }
 
 Portfolio* hostCreatePortfolio(void) {

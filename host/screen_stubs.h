@@ -7,6 +7,3 @@
 // Fills the drawing, window-frame, pointer, sound, dialog-control and progress entries of
 // the table.
 void fillScreenServices(HostServices* s);
-// The button place that a headless message box chooses: the default ("+"), else the sole
-// ("|"), else the cancelling ("-") button, else the last place in use; 3 when none is.
-int defaultMessageButton(const char* const buttons[4]);

@@ -129,9 +129,9 @@ void fillHostServices(HostServices* s) {
     s->teletext_channel = hostTeletextChannel;
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
+    s->next_set_element_named = hostNextSetElementNamed;
     s->window_to_back = hostWindowToBack;
     s->move_set_element = hostMoveSetElement;
-    s->next_set_element_named = hostNextSetElementNamed;
 
     fillScreenServices(s);
 }

@@ -215,13 +215,13 @@ struct HostServices {
     // release, which the pointer fields of the host block then show: 1; 0 when the time passed
     // or a key came first (it stays queued); -1 when the input has ended.
     int (*wait_pointer)(int timeoutMs);
-    // Window moved behind all others in the window list (arrange icons); nothing is redrawn.
-    void (*window_to_back)(WindowRecord* window);
-    // Set element moved before another element of its set (null: to the end).
-    void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
     // Teletext mosaic glyph 1 to 64 (bits of glyph - 1 set the blocks, top left first) in the
     // current colour in the character cell at (x, y); separated nonzero leaves gaps around blocks.
     void (*draw_mosaic)(int x, int y, int glyph, int separated);
     // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
     SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
+    // Window moved behind all others in the window list (arrange icons); nothing is redrawn.
+    void (*window_to_back)(WindowRecord* window);
+    // Set element moved before another element of its set (null: to the end).
+    void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
 };

@@ -17,12 +17,12 @@
 #include "host/seams.h"
 #include "host/teletext/teletext_setup.h"
 #include "host/teletext/teletext_source.h"
+#include "host/ui/screen_saver.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
 #include "host/ui/window_frames.h"
 #include "host/window_list.h"
-#include "host/ui/screen_saver.h"
 
 namespace {
 
@@ -146,7 +146,6 @@ namespace {
 bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }
 // The screen side in the block, and the teletext's clock that of the input (a script's clock).
 void attachToBlock(HostBlock* hb) {
-    installHelpFile();
     uiAttach(hb);
     teletextSetClock(uiClockMs);
 }

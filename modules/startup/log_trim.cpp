@@ -1,6 +1,7 @@
 #include "startup/log_trim.h"
 
 #include "module/dialog_kit.h"
+#include "module/path_helpers.h"
 #include "startup/startup_messages.h"
 
 namespace {

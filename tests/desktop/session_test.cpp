@@ -323,6 +323,12 @@ TEST_F(DesktopSession, SelectAllOpensEveryListedObjectAndOpenMinimizedMakesIcons
         EXPECT_FALSE(overlap(w->rect, list[0].rect)) << w->name << " is not on the trashcan";
     }
     EXPECT_FALSE(overlap(abc->rect, xyz->rect));
+    // The dialog with both names marked and Open minimized ticked; the desktop with the icons.
+    std::string expected = TQ_EXPECTED_DIRECTORY;
+    EXPECT_EQ(compareWithExpected(snapPath("dialog"), centredBoxRect(640, 480, 66 * 8, 20 * 18),
+                                  expected + "/select-all-dialog.png"),
+              "");
+    EXPECT_EQ(compareWithExpected(snapPath("icons"), WHOLE_SCREEN, expected + "/select-all-icons.png"), "");
 }
 
 TEST_F(DesktopSession, CloseAllMakesIconsAndOnAnIconsOnlyDesktopChangesNothing) {

@@ -60,6 +60,10 @@ void EditorSession::writeSet(const std::string& name, const std::vector<std::str
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+void EditorSession::expectSnap(const std::string& name, PixelRect region) const {
+    EXPECT_EQ(compareWithExpected(root + "/" + name, region, std::string(TQ_EXPECTED_DIRECTORY) + "/" + name), "") << name;
+}
+
 SavedObject EditorSession::saved(const std::string& name) const {
     SavedObject o;
     std::string path = root + "/c/TQ/" + name + ".TQO";

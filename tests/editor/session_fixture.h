@@ -12,6 +12,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/price.h"
 #include "sessionrun/screen_places.h"
+#include "sessionrun/screenshot.h"
 
 struct SessionRun {
     int status = -1;
@@ -40,6 +41,9 @@ protected:
     // Writes C:\TQ\NAME.TQS naming the objects C:\TQ\OBJECT.TQO in order.
     void writeSet(const std::string& name, const std::vector<std::string>& objects);
     SavedObject saved(const std::string& name) const;
+    // The snap ROOT/NAME against its expected rendering expected/NAME: the region, or the
+    // whole screen.
+    void expectSnap(const std::string& name, PixelRect region = WHOLE_SCREEN) const;
 
     std::string root;
 };

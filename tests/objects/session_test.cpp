@@ -15,6 +15,7 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
+#include "sessionrun/screenshot.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
@@ -69,6 +70,14 @@ protected:
     bool snapTaken(const std::string& name) {
         struct stat st;
         return ::stat((root + "/" + name).c_str(), &st) == 0 && st.st_size > 0;
+    }
+    // The dialog box of a snap (columns by lines of the built-in font, centred at 640x480)
+    // against its expected rendering expected/NAME.
+    void expectDialogSnap(const std::string& name, int columns, int lines) {
+        EXPECT_EQ(compareWithExpected(root + "/" + name, centredBoxRect(640, 480, columns * 8, lines * 18),
+                                      std::string(TQ_EXPECTED_DIRECTORY) + "/" + name),
+                  "")
+            << name;
     }
     std::string path(const std::string& dosName) { return root + "/c/TQ/" + dosName; }
 
@@ -139,6 +148,9 @@ TEST_F(ObjectsSession, AltNCreatesAnObjectWithEmptyPricesFromTodayAndItsProperti
                                          "{\"event\":\"exit\",\"status\":0}"};
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(snapTaken("new.png") && snapTaken("period.png") && snapTaken("properties.png"));
+    expectDialogSnap("new.png", 25, 10);
+    expectDialogSnap("period.png", 36, 9);
+    expectDialogSnap("properties.png", 56, 19);
     ObjectFileHead head{};
     std::vector<Price> prices;
     ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
@@ -216,6 +228,7 @@ TEST_P(DecimalsSession, TheWarningLimitIsRescaledAndSaved) {
     for (const std::string& l : lines) warnings += l == warning;
     EXPECT_EQ(warnings, boxes);
     EXPECT_TRUE(snapTaken("set.png"));
+    expectDialogSnap("set.png", 36, 18);
     ObjectFileHead head{};
     std::vector<Price> prices;
     ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));

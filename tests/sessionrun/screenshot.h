@@ -22,6 +22,14 @@ struct PixelRect {
     int x1, y1, x2, y2;
 };
 
+// A box of width x height pixels centred on a screen, as the dialog kit places it.
+inline PixelRect centredBoxRect(int screenWidth, int screenHeight, int width, int height) {
+    int x1 = (screenWidth - width) / 2, y1 = (screenHeight - height) / 2;
+    return {x1, y1, x1 + width - 1, y1 + height - 1};
+}
+// The whole 640x480 screen.
+constexpr PixelRect WHOLE_SCREEN = {0, 0, 639, 479};
+
 // The PNG file as a picture; an empty one when it cannot be read.
 Picture readPicture(const std::string& path);
 // Writes the picture as a PNG file; false on failure.

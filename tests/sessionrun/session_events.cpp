@@ -20,9 +20,15 @@ std::vector<std::string> commandEvents(const std::vector<int>& codes) {
 std::string messageBoxEvent(const std::string& title, const std::vector<std::string>& lines,
                             const std::vector<std::string>& buttons, int chosen) {
     std::string e = "{\"event\":\"message_box\",\"title\":" + jsonText(title) + ",\"lines\":[";
-    for (size_t i = 0; i < 3; i++) e += (i ? "," : "") + jsonText(i < lines.size() ? lines[i] : "");
+    for (size_t i = 0; i < 3; i++) {
+        if (i) e += ',';
+        e += jsonText(i < lines.size() ? lines[i] : "");
+    }
     e += "],\"buttons\":[";
-    for (size_t i = 0; i < 4; i++) e += (i ? "," : "") + jsonText(i < buttons.size() ? buttons[i] : "");
+    for (size_t i = 0; i < 4; i++) {
+        if (i) e += ',';
+        e += jsonText(i < buttons.size() ? buttons[i] : "");
+    }
     return e + "],\"chosen\":" + std::to_string(chosen) + "}";
 }
 
