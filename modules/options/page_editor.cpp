@@ -349,12 +349,17 @@ void deletePage(OptionForm* f) {
         return;
     }
     writeBack(e);
-    uint32_t order[4096];
+    uint32_t* order = static_cast<uint32_t*>(s.alloc_far(e.file.pageCount * uint32_t(sizeof(uint32_t)), 0));
+    if (!order) {
+        s.beep();
+        return;
+    }
     uint32_t n = 0;
-    for (uint32_t p = 0; p < e.file.pageCount && n < 4096; p++)
+    for (uint32_t p = 0; p < e.file.pageCount; p++)
         if (p != e.current) order[n++] = p;
     char temp[DOS_MAXPATH];
     RewriteResult r = rewriteDefinitionFile(&e.file, order, n, nullptr, false, temp);
+    s.free_far(order, 0);
     if (r == REWRITE_NO_TEMP) {
         message(f->hb, TITLE_ERROR, MSG_PROBLEM_TEMP, temp);
         return;

@@ -47,6 +47,8 @@ FormButtonResult button(OptionForm* f, int b) {
 void writeList(HostBlock* hb, DefinitionFile* file, ListControl* list) {
     const HostServices& s = hb->services;
     bool reordered = false;
+    // A new order is written only when the list holds every page of the file.
+    bool whole = list->count == file->pageCount;
     for (int i = 0; i < list->count; i++)
         if (pageIndexOfEntry(list, i) != uint32_t(i)) reordered = true;
     uint32_t* order = static_cast<uint32_t*>(s.alloc_far(sizeof(uint32_t) * list->count + 1, 0));
@@ -58,7 +60,7 @@ void writeList(HostBlock* hb, DefinitionFile* file, ListControl* list) {
             order[i] = pageIndexOfEntry(list, i);
             marks[i] = listEntry(list, i)[0] ? 1 : 0;
         }
-        bool sort = reordered && s.message_box(TITLE_CONFIRM, MSG_SORT_1, MSG_SORT_2, "", "", "", BUTTON_NO, BUTTON_YES,
+        bool sort = reordered && whole && s.message_box(TITLE_CONFIRM, MSG_SORT_1, MSG_SORT_2, "", "", "", BUTTON_NO, BUTTON_YES,
                                                BOX_QUESTION) == 3;
         if (sort) {
             char temp[DOS_MAXPATH];
