@@ -17,6 +17,7 @@
 #include "host/seams.h"
 #include "host/teletext/teletext_setup.h"
 #include "host/teletext/teletext_source.h"
+#include "host/ui/screen_saver.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -138,6 +139,7 @@ void uiAttach(HostBlock* hb) {
 
 void uiClose(int exitStatus) {
     UiState& u = ui();
+    screenSaverReset();
     event_log_exit(&u.log, exitStatus);
     setHostInput(nullptr);
     setHostDrawing(nullptr);
