@@ -7,6 +7,8 @@
 #include "host/configuration.h"
 #include "host/dos_files.h"
 #include "host/host_state.h"
+#include "module/config_file_codec.h"
+#include "module/service_args.h"
 #include "objfile/atomic_file.h"
 
 namespace {
@@ -16,7 +18,6 @@ constexpr char MSG_NOT_SAVED[] = "Could not save the configuration:";
 constexpr char MSG_OLD_FILE_KEPT[] = "The old configuration file is kept.";
 constexpr char BUTTON_OK[] = "|&Ok";
 constexpr int PATH_SHOWN = 30;
-constexpr int FIT_PATH = 3;
 
 void reportNotSaved(HostBlock* hb) {
     hostReport("cannot write the configuration file %s", hb->configFilePath);
@@ -24,18 +25,10 @@ void reportNotSaved(HostBlock* hb) {
     if (!s.message_box || !s.fit_text) return;
     char shown[PATH_SHOWN + 1];
     s.fit_text(hb->configFilePath, FIT_PATH, PATH_SHOWN, shown);
-    s.message_box(TITLE_ERROR, MSG_NOT_SAVED, shown, MSG_OLD_FILE_KEPT, "", "", "", BUTTON_OK, 1);
+    s.message_box(TITLE_ERROR, MSG_NOT_SAVED, shown, MSG_OLD_FILE_KEPT, "", "", "", BUTTON_OK, BOX_MESSAGE);
 }
 
 }  // namespace
-
-void encodeConfigurationFile(const ConfigRecord& record, uint8_t out[CONFIG_FILE_SIZE]) {
-    static_assert(sizeof CONFIG_FILE_LEAD_IN - 1 == CONFIG_FILE_LEAD_IN_SIZE);
-    static_assert(sizeof HOST_VERSION - 1 == CONFIG_FILE_VERSION_SIZE);
-    std::memcpy(out, CONFIG_FILE_LEAD_IN, CONFIG_FILE_LEAD_IN_SIZE);
-    std::memcpy(out + CONFIG_FILE_LEAD_IN_SIZE, HOST_VERSION, CONFIG_FILE_VERSION_SIZE);
-    std::memcpy(out + CONFIG_FILE_LEAD_IN_SIZE + CONFIG_FILE_VERSION_SIZE, record.bytes, CONFIG_RECORD_SIZE);
-}
 
 int writeConfigurationFile(HostBlock* hb) {
     if (!hb) return -1;

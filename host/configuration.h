@@ -1,6 +1,6 @@
-// Names and the lead-in of the host's configuration and desktop files.
+// Names of the host's configuration and desktop files (the configuration file's lead-in is
+// in module/config_file_codec.h).
 #pragma once
 
-constexpr char CONFIG_FILE_LEAD_IN[6] = "TQCFG";
 constexpr char CONFIG_FILE_NAME[] = "TQ.CFG";
 constexpr char DESKTOP_FILE_NAME[] = "TQ.DT";

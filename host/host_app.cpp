@@ -8,12 +8,16 @@
 #include <string>
 
 #include "host/device_services.h"
+#include "host/dispatch.h"
 #include "host/dos_files.h"
+#include "host/help_install.h"
 #include "host/host_block_setup.h"
 #include "host/host_state.h"
 #include "host/input_services.h"
 #include "host/memory_services.h"
+#include "host/module_loader.h"
 #include "host/object_store.h"
+#include "host/teletext/teletext_setup.h"
 #include "host/window_list.h"
 
 namespace {
@@ -56,6 +60,53 @@ bool prepareDrives(const HostSettings& settings) {
     }
     dosSetdisk(DOS_DRIVE_C);
     return true;
+}
+
+int runHost(const HostSettings& settings, const char* argv0, const HostScreenSide& side) {
+    auto close = [&](int status) {
+        if (side.close) side.close(status);
+        return status;
+    };
+    if (side.open && !side.open(settings)) return TQ_EXIT_FAILURE;
+    if (!prepareDrives(settings)) return close(TQ_EXIT_FAILURE);
+    installHelpFile();
+    initAllocationFailureFromEnvironment();
+    if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
+    HostBlock* hb = allocateHostBlock();
+    if (!hb) {
+        hostReport("no memory below 4 GiB for the host block");
+        dosResetFiles();
+        return close(TQ_EXIT_FAILURE);
+    }
+    fillHostBlock(hb);
+    if (side.attach) side.attach(hb);
+    teletextStart(settings.teletext, !settings.script.empty());
+    teletextAttachBlock(hb);
+
+    static ModuleTable modules;
+    modules = ModuleTable{};
+    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
+    loadModules(hb, moduleDir.c_str(), &modules);
+    for (int i = 0; i < MODULE_COUNT; i++) {
+        std::printf("module %s: %s\n", moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
+        if (side.moduleLoaded) side.moduleLoaded(moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
+    }
+    std::fflush(stdout);
+
+    HostRun run{};
+    run.hb = hb;
+    run.modules = &modules;
+    run.onCommand = side.commandCarriedOut;
+    int exitCode = TQ_EXIT_OK;
+    if (side.drawDesktop) side.drawDesktop(hb);  // start-up's boxes open over the empty desktop
+    requestDesktopRepaint();
+    if (runStartup(&run))
+        mainLoop(&run);
+    else
+        exitCode = TQ_EXIT_FAILURE;
+    teletextStop();
+    shutdownHost(&run);
+    return close(exitCode);
 }
 
 void shutdownHost(HostRun* run) {

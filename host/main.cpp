@@ -1,13 +1,19 @@
 // tq: the host program. It maps the data drive, opens the screen (a window, or headless
 // with a session script), loads the modules and runs them.
+#include <signal.h>
+
 #include <cstdio>
 #include <string>
 
 #include "host/command_line.h"
+#include "host/host_app.h"
 #include "host/teletext/capture_batch.h"
 #include "host/ui/ui_session.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with EFBIG, which the saves report ("Problem
+    // writing file."), instead of ending the program without a word.
+    signal(SIGXFSZ, SIG_IGN);
     HostSettings settings;
     std::string error;
     if (!parseCommandLine(argc, argv, &settings, &error)) {
@@ -19,5 +25,5 @@ int main(int argc, char** argv) {
         return TQ_EXIT_OK;
     }
     if (settings.capture) return runCaptureBatch(settings, argv[0]);
-    return uiRunHost(settings, argv[0]);
+    return runHost(settings, argv[0], uiScreenSide());
 }

@@ -326,6 +326,22 @@ void hostDeleteSetElement(ObjectSet* set, SetElement* element) {
     }
 }
 
+void hostMoveSetElement(ObjectSet* set, SetElement* element, SetElement* before) {
+    if (!set || !element || element == before) return;
+    SetElement** link = &set->elements;
+    while (*link && *link != element) link = &(*link)->next;
+    if (!*link) return;
+    bool beforeListed = !before;
+    for (SetElement* e = set->elements; e && !beforeListed; e = e->next) beforeListed = e == before;
+    if (!beforeListed) return;
+    *link = element->next;
+    link = &set->elements;
+    while (*link && *link != before) link = &(*link)->next;
+    element->next = *link;
+    *link = element;
+    indexOf(hostBlock()).elements.stale = true;  // the order of the elements changed
+}
+
 Portfolio* hostCreatePortfolio(void) {
     HostBlock* hb = hostBlock();
     Portfolio* p = allocateRecord<Portfolio>();

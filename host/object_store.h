@@ -21,6 +21,9 @@ SetElement* hostFindSetElement(ObjectSet* set, const char* name);
 // the set list and of each set's elements, with its set in *set; null when there is none.
 SetElement* hostNextSetElementNamed(const char* name, SetElement* after, ObjectSet** set);
 void hostDeleteSetElement(ObjectSet* set, SetElement* element);
+// Moves an element of the set before `before` (another element of it), or to the end when
+// `before` is null; nothing happens when either is not in the set.
+void hostMoveSetElement(ObjectSet* set, SetElement* element, SetElement* before);
 Portfolio* hostCreatePortfolio(void);
 Portfolio* hostFindPortfolio(const char* name);
 void hostDeletePortfolio(Portfolio* portfolio);

@@ -1,12 +1,13 @@
 // Nothing is drawn here: every drawing call does nothing, every control reports that the
-// user did nothing, and a message box is written on standard error and answered with its
-// default button.
+// user did nothing, and a message box is written on standard error and answered as a box is
+// when no one can answer (the host's rule for the end of the input).
 #include "host/screen_stubs.h"
 
 #include <cstdio>
 #include <initializer_list>
 
 #include "host/host_state.h"
+#include "host/message_box_rules.h"
 #include "host/window_list.h"
 
 namespace {
@@ -64,22 +65,13 @@ const char* text(const char* s) { return s ? s : ""; }
 int messageBox(const char* title, const char* line1, const char* line2, const char* line3, const char* b0,
                const char* b1, const char* b2, const char* b3, int kind) {
     const char* buttons[4] = {b0, b1, b2, b3};
-    int chosen = defaultMessageButton(buttons);
+    int chosen = messageBoxAtEnd(buttons);
     std::fprintf(stderr, "tq: message box %d \"%s\": \"%s\" \"%s\" \"%s\" buttons \"%s\" \"%s\" \"%s\" \"%s\" -> %d\n", kind,
                  text(title), text(line1), text(line2), text(line3), text(b0), text(b1), text(b2), text(b3), chosen);
     return chosen;
 }
 
 }  // namespace
-
-int defaultMessageButton(const char* const buttons[4]) {
-    for (char role : {'+', '|', '-'})
-        for (int i = 0; i < 4; i++)
-            if (buttons[i] && buttons[i][0] == role) return i;
-    for (int i = 3; i >= 0; i--)
-        if (buttons[i] && buttons[i][0]) return i;
-    return 3;
-}
 
 void fillScreenServices(HostServices* s) {
     s->draw_rectangle = drawRect4;

@@ -6,11 +6,13 @@
 #include "host/device_services.h"
 #include "host/dos_files.h"
 #include "host/file_busy.h"
+#include "host/file_stamp.h"
 #include "host/input_services.h"
 #include "host/interrupts.h"
 #include "host/memory_services.h"
 #include "host/number_services.h"
 #include "host/object_store.h"
+#include "host/printing.h"
 #include "host/screen_stubs.h"
 #include "host/string_services.h"
 #include "host/teletext/teletext_services.h"
@@ -129,6 +131,9 @@ void fillHostServices(HostServices* s) {
     s->teletext_request = hostTeletextRequest;
     s->teletext_fetch = hostTeletextFetch;
     s->next_set_element_named = hostNextSetElementNamed;
+    s->window_to_back = hostWindowToBack;
+    s->move_set_element = hostMoveSetElement;
+    s->file_stamp = hostFileStamp;
 
     fillScreenServices(s);
 }

@@ -143,6 +143,15 @@ void hostWindowActivate(WindowRecord* w) {
     d.drawWindowFrame(d.context, hostBlock(), w);
 }
 
+void hostWindowToBack(WindowRecord* w) {
+    HostBlock* hb = hostBlock();
+    bool listed = false;
+    for (WindowRecord* v = hb->frontWindow; v && !listed; v = v->next) listed = v == w;
+    if (!listed || hb->backWindow == w) return;
+    unlink(hb, w);
+    linkBack(hb, w);
+}
+
 void hostNextWindow(void) {
     HostBlock* hb = hostBlock();
     WindowRecord* f = hb->frontWindow;

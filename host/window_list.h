@@ -15,6 +15,8 @@ void hostWindowActivate(WindowRecord* w);
 bool isListedWindow(const void* w);
 // Moves the front window to the back and activates the next one.
 void hostNextWindow(void);
+// Moves a window of the list behind all the others; its state and the screen stay as they are.
+void hostWindowToBack(WindowRecord* w);
 // Frees every window (at the end of the run).
 void hostFreeAllWindows(void);
 // The host's entry for plain icons (the trashcan): drawn by the host itself.

@@ -220,4 +220,10 @@ struct HostServices {
     void (*draw_mosaic)(int x, int y, int glyph, int separated);
     // The next set element of a name after `after` (null: the first) over all sets, in list order; its set in *set.
     SetElement* (*next_set_element_named)(const char* name, SetElement* after, ObjectSet** set);
+    // Window moved behind all others in the window list (arrange icons); nothing is redrawn.
+    void (*window_to_back)(WindowRecord* window);
+    // Set element moved before another element of its set (null: to the end).
+    void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
+    // The stamp of an existing regular file (0), or -1 with out->known 0 when there is none.
+    int (*file_stamp)(const char* path, FileStamp* out);
 };

@@ -91,13 +91,15 @@ LineEditResult lineEditKey(LineEdit* e, uint16_t key) {
 namespace {
 
 // The field with the part of the text around the cursor and, when shown, the cursor: a bar
-// in insert mode, a block over the character in overwrite mode.
-void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error, bool cursorShown) {
+// in insert mode, a block over the character in overwrite mode. The frame is that of a text
+// field at (x, y), or the one given (a number field's own, which the edit must not leave).
+void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error, bool cursorShown,
+              const ScreenRect* frame = nullptr) {
     int cw = s->text_font.width, ch = s->text_font.height;
     int first = e.cursor >= width ? e.cursor - width + 1 : 0;
     std::string shown = e.text.substr(size_t(first < int(e.text.size()) ? first : int(e.text.size())));
     if (int(shown.size()) > width) shown.resize(size_t(width));
-    ScreenRect r = fieldRect(x, y, width);
+    ScreenRect r = frame ? *frame : fieldRect(x, y, width);
     lookSunken(s, r, error ? LOOK_ERROR : LOOK_LIGHT);
     if (e.replaceOnType && !shown.empty()) lookFill(s, {x + 3, y + 2, x + 2 + int(shown.size()) * cw, y + 1 + ch}, LOOK_CAPTION);
     lookText(s, x + 3, y + 2, shown.c_str(), e.replaceOnType ? LOOK_LIGHT : LOOK_INK);
@@ -122,18 +124,35 @@ bool insertMode() {
     return u.insertMode;
 }
 
+// The cursor's blinking: with the cursor blink option, and only on a real screen (a script's
+// screenshots show it steady), it is shown for one half-period after each input and then
+// alternately hidden and shown; the rate 1 (slow) to 20 (fast) sets the half-period.
+bool cursorShownNow(const HostBlock* hb, uint32_t sinceInputMs) {
+    if (!hb || !configCursorBlink(hb->config) || ui().input.kind != INPUT_FROM_SDL) return true;
+    unsigned rate = configCursorBlinkRate(hb->config);
+    if (rate < 1) rate = 1;
+    if (rate > 20) rate = 20;
+    uint32_t half = 1100 - 50 * rate;
+    return (sinceInputMs / half) % 2 == 0;
+}
+
 // Runs the edit until a key ends it; false when nothing ended it but a press or the input.
-void runEdit(int x, int y, int width, LineEdit* e, bool error) {
+void runEdit(int x, int y, int width, LineEdit* e, bool error, const ScreenRect* frame = nullptr) {
     HostBlock* hb = uiBlock();
     Screen* s = uiScreen();
-    ScreenRect field = fieldRect(x, y, width);
+    ScreenRect field = frame ? *frame : fieldRect(x, y, width);
     int cw = uiCharWidth(hb);
+    uint32_t inputAt = uiClockMs();
+    bool drawn = false, shownBefore = false;
     for (;;) {
-        if (s) {
+        bool shown = cursorShownNow(hb, uiClockMs() - inputAt);
+        if (s && (!drawn || shown != shownBefore)) {
             UiDrawState d = uiBeginOwnDrawing(s);
-            drawEdit(s, x, y, width, *e, error && !e->changed, true);
+            drawEdit(s, x, y, width, *e, error && !e->changed, shown, frame);
             uiEndOwnDrawing(s, d);
         }
+        drawn = true;
+        shownBefore = shown;
         UiInput in;
         if (keyWaiting()) {
             in = {UI_INPUT_KEY, uint16_t(hostGetKey(1)), 0, 0, 0, 0};
@@ -143,6 +162,10 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error) {
             if (in.kind == UI_INPUT_QUIT) ui().quitPending = true;
         }
         if (in.kind == UI_INPUT_END || in.kind == UI_INPUT_QUIT) break;
+        if (in.kind != UI_INPUT_NONE) {
+            inputAt = uiClockMs();
+            drawn = false;  // drawn again, the cursor shown
+        }
         if (in.kind == UI_INPUT_PRESS) {
             if (!uiClickIn(field)) {
                 uiCarryClick();  // the press stays for the caller, as the click it was
@@ -165,7 +188,7 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error) {
     e->replaceOnType = false;
     if (s) {
         UiDrawState d = uiBeginOwnDrawing(s);
-        drawEdit(s, x, y, width, *e, false, false);
+        drawEdit(s, x, y, width, *e, false, false, frame);
         uiEndOwnDrawing(s, d);
     }
 }
@@ -258,7 +281,8 @@ int uiNumberEdit(int x1, int y1, int x2, int y2, int digits, int minimum, int ma
         lookSunken(s, r, LOOK_LIGHT);
         uiEndOwnDrawing(s, d);
     }
-    runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - (uiCharHeight(hb) + 4)) / 2, width, &e, false);
+    // The edit keeps the number field's frame; its text is centred in it as the number is.
+    runEdit(r.x1, r.y1 + ((r.y2 - r.y1 + 1) - uiCharHeight(hb)) / 2 - 2, width, &e, false, &r);
     long v = *value;
     if (e.changed) {
         if (e.text.empty() || e.text == "-") {

@@ -16,39 +16,12 @@ namespace {
 const char* text(const char* s) { return s ? s : ""; }
 bool inUse(const char* b) { return b && b[0] && parseButtonText(b).label[0]; }
 
-int findRole(const char* const buttons[4], ButtonRole role) {
-    for (int i = 0; i < 4; i++)
-        if (inUse(buttons[i]) && parseButtonText(buttons[i]).role == role) return i;
-    return -1;
-}
-
 int buttonChars(const char* b) {
     int n = markedLength(parseButtonText(b).label) + 4;
     return n < 8 ? 8 : n;
 }
 
 }  // namespace
-
-int messageBoxFocus(const char* const buttons[4]) {
-    for (ButtonRole r : {ROLE_DEFAULT, ROLE_SOLE})
-        if (int i = findRole(buttons, r); i >= 0) return i;
-    for (int i = 0; i < 4; i++)
-        if (inUse(buttons[i])) return i;
-    return -1;
-}
-
-int messageBoxCancel(const char* const buttons[4]) {
-    int i = findRole(buttons, ROLE_CANCEL);
-    return i >= 0 ? i : findRole(buttons, ROLE_SOLE);
-}
-
-int messageBoxAtEnd(const char* const buttons[4]) {
-    for (ButtonRole r : {ROLE_CANCEL, ROLE_SOLE, ROLE_DEFAULT})
-        if (int i = findRole(buttons, r); i >= 0) return i;
-    for (int i = 3; i >= 0; i--)
-        if (inUse(buttons[i])) return i;
-    return 3;
-}
 
 MessageBoxLayout messageBoxLayout(const char* title, const char* const lines[3], const char* const buttons[4]) {
     HostBlock* hb = uiBlock();

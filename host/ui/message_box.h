@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "host/message_box_rules.h"
 #include "host/screen/screen.h"
 
 // The layout of a box: its rectangle, the rectangles of the buttons in use and where the lines go.
@@ -15,14 +16,6 @@ struct MessageBoxLayout {
 };
 
 MessageBoxLayout messageBoxLayout(const char* title, const char* const lines[3], const char* const buttons[4]);
-// The place that Enter chooses at first (the default button, else the sole, else the first).
-int messageBoxFocus(const char* const buttons[4]);
-// The place that Esc chooses: the refusing or cancelling button, else the sole one; -1 none.
-int messageBoxCancel(const char* const buttons[4]);
-// The place chosen when the input ends while the box is open: the cancelling button, else
-// the sole one, else the default, else the last place in use, so that an unattended run
-// never agrees to more than it was told.
-int messageBoxAtEnd(const char* const buttons[4]);
 
 // Draws the box with the button of place `focus` showing the focus.
 void drawMessageBox(Screen* s, const MessageBoxLayout& L, const char* title, const char* const lines[3],

@@ -1,5 +1,6 @@
 #include "host/ui/ui_services.h"
 
+#include "host/printing.h"
 #include "host/ui/buttons.h"
 #include "host/ui/choice_controls.h"
 #include "host/ui/desktop_pointer.h"
@@ -8,13 +9,19 @@
 #include "host/ui/list_box.h"
 #include "host/ui/menu_bar.h"
 #include "host/ui/message_box.h"
-#include "host/ui/printing.h"
 #include "host/ui/scroll_bar.h"
 #include "host/ui/signals.h"
 #include "host/ui/ui_events.h"
+#include "host/ui/ui_state.h"
+
+namespace {
+// Every print job goes into the event log.
+void logPrintJob(const char* name, const char* text, size_t length) { event_log_print(&ui().log, name, text, length); }
+}  // namespace
 
 void uiFillServices(HostServices* s) {
     fillDrawingServices(s);
+    setPrintRecorder(logPrintJob);
     s->get_key = uiGetKey;
     s->poll_key = uiPollKey;
     s->host_key = uiHostKey;
@@ -47,7 +54,5 @@ void uiFillServices(HostServices* s) {
     s->progress_begin = uiProgressBegin;
     s->progress_step = uiProgressStep;
     s->progress_end = uiProgressEnd;
-    s->print_open = uiPrintOpen;
-    s->print_close = uiPrintClose;
     s->set_clipboard_text = uiSetClipboardText;
 }

@@ -17,6 +17,7 @@
 #include "host/seams.h"
 #include "host/teletext/teletext_setup.h"
 #include "host/teletext/teletext_source.h"
+#include "host/ui/screen_saver.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -34,6 +35,12 @@ std::string environmentOr(const char* name, const std::string& fallback) {
 }
 
 }  // namespace
+
+namespace {
+std::string fallbackFontDirectory;
+}  // namespace
+
+void uiSetFallbackFontDirectory(const std::string& dir) { fallbackFontDirectory = dir; }
 
 UiOptions uiOptionsFrom(const HostSettings& settings) {
     UiOptions o;
@@ -80,6 +87,11 @@ bool uiOpen(const UiOptions& o) {
         FontStatus st = font_select(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
         if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
         font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
+        // No console fonts on this machine: the ones installed with the program, if any.
+        if (!fallbackFontDirectory.empty()) {
+            if (text->builtin) font_select(FONT_ROLE_TEXT, "", fallbackFontDirectory.c_str(), text);
+            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", fallbackFontDirectory.c_str(), graph);
+        }
         screen_set_fonts(u.screen, text, graph);
         delete text;
         delete graph;
@@ -127,6 +139,7 @@ void uiAttach(HostBlock* hb) {
 
 void uiClose(int exitStatus) {
     UiState& u = ui();
+    screenSaverReset();
     event_log_exit(&u.log, exitStatus);
     setHostInput(nullptr);
     setHostDrawing(nullptr);
@@ -140,51 +153,21 @@ void uiClose(int exitStatus) {
 void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
 void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
 
-int uiRunHost(const HostSettings& settings, const char* argv0) {
-    if (!uiOpen(uiOptionsFrom(settings))) return TQ_EXIT_FAILURE;
-    if (!prepareDrives(settings)) {
-        uiClose(TQ_EXIT_FAILURE);
-        return TQ_EXIT_FAILURE;
-    }
-    installHelpFile();
-    initAllocationFailureFromEnvironment();
-    if (settings.failAllocation) setAllocationFailure(settings.failAllocation);
-    HostBlock* hb = allocateHostBlock();
-    if (!hb) {
-        hostReport("no memory below 4 GiB for the host block");
-        dosResetFiles();
-        uiClose(TQ_EXIT_FAILURE);
-        return TQ_EXIT_FAILURE;
-    }
-    fillHostBlock(hb);
+namespace {
+bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }
+// The screen side in the block, and the teletext's clock that of the input (a script's clock).
+void attachToBlock(HostBlock* hb) {
     uiAttach(hb);
-    teletextStart(settings.teletext, !settings.script.empty());
     teletextSetClock(uiClockMs);
-    teletextAttachBlock(hb);
+}
+}  // namespace
 
-    static ModuleTable modules;
-    modules = ModuleTable{};
-    std::string moduleDir = settings.modules.empty() ? defaultModules(argv0) : settings.modules;
-    loadModules(hb, moduleDir.c_str(), &modules);
-    for (int i = 0; i < MODULE_COUNT; i++) {
-        std::printf("module %s: %s\n", moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
-        uiLogModule(moduleName(ModuleId(i)), moduleStateText(modules.modules[i].state));
-    }
-    std::fflush(stdout);
+const HostScreenSide& uiScreenSide() {
+    static const HostScreenSide side = {openFromSettings, attachToBlock, uiLogModule, uiLogCommand, drawDesktop, uiClose};
+    return side;
+}
 
-    HostRun run{};
-    run.hb = hb;
-    run.modules = &modules;
-    run.onCommand = uiLogCommand;
-    int exitCode = TQ_EXIT_OK;
-    drawDesktop(hb);  // start-up's boxes open over the empty desktop
-    requestDesktopRepaint();
-    if (runStartup(&run))
-        mainLoop(&run);
-    else
-        exitCode = TQ_EXIT_FAILURE;
-    teletextStop();
-    shutdownHost(&run);
-    uiClose(exitCode);
-    return exitCode;
+int uiRunHost(const HostSettings& settings, const char* argv0) {
+    uiSetFallbackFontDirectory(installedFontDirectory(argv0));
+    return runHost(settings, argv0, uiScreenSide());
 }

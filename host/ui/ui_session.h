@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/command_line.h"
+#include "host/host_app.h"
 #include "module/host_block.h"
 
 struct UiOptions {
@@ -15,6 +16,10 @@ struct UiOptions {
     std::string screen;   // a graphics driver name such as "800x600"; "" the default
     std::string font;     // a font file, "builtin", or "" for the console fonts
 };
+
+// The directory of the fonts installed with the program, tried by uiOpen when the console
+// has none ("" for none).
+void uiSetFallbackFontDirectory(const std::string& dir);
 
 // The options of a command line, with TQ_SCREEN and TQ_FONT from the environment.
 UiOptions uiOptionsFrom(const HostSettings& settings);
@@ -32,5 +37,7 @@ void uiClose(int exitStatus);
 void uiLogCommand(uint8_t code);
 void uiLogModule(const char* name, const char* status);
 
-// The whole run of tq with the screen: what runHost does, with the screen side in place.
+// The screen side's hooks for the host's run (runHost, host/host_app.h).
+const HostScreenSide& uiScreenSide();
+// The whole run of tq with the screen: runHost with uiScreenSide().
 int uiRunHost(const HostSettings& settings, const char* argv0);

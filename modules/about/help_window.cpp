@@ -157,7 +157,7 @@ void handlePointer(HelpCall& c) {
     bool inClient = pointInside(x, y, r.left + 1, g.textTop, r.right - 1, r.bottom - 1);
     bool inCorner = pointInside(x, y, r.right - bw, r.bottom - bh, r.right, r.bottom);
     if (!inClient || inCorner) {
-        handPointerToHost(c.hb);
+        pointerToHost(c.hb);
         return;
     }
     int line = c.view->firstLine;

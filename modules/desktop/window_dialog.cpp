@@ -106,7 +106,8 @@ void drawLists(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
 void drawControls(HostBlock* hb, const Layout& l, WindowDialog* d, int focus) {
     HostServices& s = hb->services;
     s.hide_mouse(POINTER_HIDE);
-    s.draw_group_box(l.kindX - l.w, l.kindY - l.line, 15, DIALOG_KIND_COUNT + 1, LABEL_KIND);
+    // The group has a line of room above its first item (its title) and below its last.
+    s.draw_group_box(l.kindX - l.w, l.kindY - l.line, 15, DIALOG_KIND_COUNT + 2, LABEL_KIND);
     s.draw_choice_group(l.kindX, l.kindY, CHOICE_RADIO, d->kindIndex, 12, DIALOG_KIND_COUNT, kindItems());
     s.draw_choice_group(l.kindX, l.minimisedY, CHOICE_CHECK, d->minimised ? 1 : 0, 14, 1, MINIMISED_ITEM);
     drawDialogButtons(hb, l.buttons, BUTTON_COUNT);

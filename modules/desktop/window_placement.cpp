@@ -78,21 +78,6 @@ WindowRect takeCell(IconGrid* g, const WindowRecord* avoid) {
     return iconCellAt(g->hb, firstColumnX(g->hb), firstRowY(g->hb));
 }
 
-void moveToBack(HostBlock* hb, WindowRecord* w) {
-    if (hb->backWindow == w) return;
-    // Unlink ...
-    if (w->previous)
-        w->previous->next = w->next;
-    else
-        hb->frontWindow = w->next;
-    w->next->previous = w->previous;
-    // ... and append.
-    w->previous = hb->backWindow;
-    w->next = nullptr;
-    hb->backWindow->next = w;
-    hb->backWindow = w;
-}
-
 }  // namespace
 
 MinimumSize minimumSize(const HostBlock* hb, uint8_t kind) {
@@ -159,7 +144,7 @@ WindowRecord* findTrashcan(const HostBlock* hb) {
 void arrangeIcons(HostBlock* hb) {
     WindowRecord* trash = findTrashcan(hb);
     if (trash) {
-        moveToBack(hb, trash);
+        hb->services.window_to_back(trash);
         int x = configTrashPosition(hb->config) == TRASH_BOTTOM_LEFT ? firstColumnX(hb) : lastColumnX(hb);
         trash->iconRect = iconCellAt(hb, x, lastRowY(hb));
         trash->rect = trash->iconRect;

@@ -14,6 +14,9 @@ constexpr int GROUP_COLUMN_CHARS = 2, GROUP_LINE = 4, GROUP_CHARS = 41, GROUP_LI
 constexpr int INNER_LABEL_CHARS = 4, INNER_FIELD_CHARS = 17;
 constexpr int BUTTON_COLUMN_CHARS = 44, BUTTON_CHARS = 8;
 constexpr int SCROLL_PAGE = 5;
+// The object's row stands this much lower than its line: the number field above it is a
+// few pixels taller than a line.
+constexpr int OBJECT_ROW_DROP = 4;
 
 enum { BUTTON_SPLIT_INDEX, BUTTON_CANCEL_INDEX, BUTTON_COUNT };
 
@@ -65,8 +68,8 @@ void drawControls(const SplitBox& b) {
     numberRect(b, FIELD_COLUMN_CHARS, 1, 3, r);
     s.number_field(r[0], r[1], r[2], r[3], 3, b.v.factor, 0);
     s.set_color(COLOR_DIALOG_INK);
-    s.draw_text(bx(b, LABEL_COLUMN_CHARS), by(b, 2), TEXT_OBJECT);
-    s.draw_text(bx(b, FIELD_COLUMN_CHARS), by(b, 2), b.object->name);
+    s.draw_text(bx(b, LABEL_COLUMN_CHARS), by(b, 2) + OBJECT_ROW_DROP, TEXT_OBJECT);
+    s.draw_text(bx(b, FIELD_COLUMN_CHARS), by(b, 2) + OBJECT_ROW_DROP, b.object->name);
     s.draw_group_box(bx(b, GROUP_COLUMN_CHARS), by(b, GROUP_LINE), GROUP_CHARS, GROUP_LINES, TEXT_PERIOD);
     s.set_color(COLOR_DIALOG_INK);
     s.draw_text(bx(b, INNER_LABEL_CHARS), by(b, GROUP_LINE + 1), TEXT_LENGTH);

@@ -11,13 +11,14 @@
 
 namespace {
 
-constexpr int BOX_COLUMNS = 54, BOX_LINES = 21;
-constexpr int PATH_FIELD_COLUMN = 16, PATH_FIELD_WIDTH = 36, PATH_MAX_LENGTH = 79;
+constexpr int BOX_COLUMNS = 61, BOX_LINES = 22;
+constexpr int PATH_FIELD_COLUMN = 16, PATH_FIELD_WIDTH = 43, PATH_MAX_LENGTH = 79;
 constexpr int FILE_LIST_COLUMN = 1, FILE_LIST_WIDTH = 15;
 constexpr int DIRECTORY_LIST_COLUMN = 19, DIRECTORY_LIST_WIDTH = 15;
-constexpr int KIND_COLUMN = 37, KIND_WIDTH = 12;
+constexpr int KIND_COLUMN = 40, KIND_WIDTH = 12;
 constexpr int LIST_FIRST_LINE = 3, LIST_LAST_LINE = 9;
-constexpr int PERIOD_LINE = 11, INCLUDE_LINE = 17, BUTTON_LINE = 19;
+// "Include objects in set" stands below the period's group box, the buttons below it.
+constexpr int PERIOD_LINE = 11, INCLUDE_LINE = 18, BUTTON_LINE = 20;
 // The path field stands a little taller than a line: what lies below it starts this many
 // pixels lower.
 constexpr int FIELD_OVERHANG = 4;
@@ -34,12 +35,14 @@ struct ButtonPlace {
     int width;
     uint16_t key;
 };
+// A button is its width and one more character wide; one character stands between two
+// buttons and two between the buttons and the box's sides.
 const ButtonPlace BUTTONS[BUTTON_COUNT] = {
-    {DIALOG_OK, 1, 5, KEY_ENTER},
-    {DIALOG_CANCEL, 7, 8, KEY_ALT_C},
-    {DIALOG_SELECT_ALL, 16, 11, KEY_ALT_A},
-    {DIALOG_USE_AS_DEFAULT, 28, 15, KEY_ALT_U},
-    {DIALOG_COMPLETE, 44, 9, KEY_ALT_T},
+    {DIALOG_OK, 2, 5, KEY_ENTER},
+    {DIALOG_CANCEL, 9, 8, KEY_ALT_C},
+    {DIALOG_SELECT_ALL, 19, 11, KEY_ALT_A},
+    {DIALOG_USE_AS_DEFAULT, 32, 15, KEY_ALT_U},
+    {DIALOG_COMPLETE, 49, 9, KEY_ALT_T},
 };
 
 // The box with the buttons, which take no keys: the dialog reads the keys itself.
@@ -128,7 +131,7 @@ void drawDialog(OpenDialog* d, const Layout& l) {
     s.draw_line(l.box.x1, separatorY, l.box.x2, separatorY);
     s.draw_group_box(colX(l, 1), lineY(l, PERIOD_LINE), BOX_COLUMNS - 2, 6, DIALOG_PERIOD);
     drawPeriod(d, l);
-    s.draw_choice_group(colX(l, 1), lineY(l, INCLUDE_LINE), CHOICE_CHECK, d->includeSetObjects ? 1 : 0, 24, 1,
+    s.draw_choice_group(colX(l, 2), lineY(l, INCLUDE_LINE), CHOICE_CHECK, d->includeSetObjects ? 1 : 0, 24, 1,
                         INCLUDE_ITEMS);
     drawDialogButtons(d->hb, l.buttons, BUTTON_COUNT);
     s.hide_mouse(POINTER_SHOW);
@@ -227,7 +230,7 @@ DialogStep pointerPress(OpenDialog* d, const Layout& l) {
         return STEP_GO_ON;
     }
     int include = d->includeSetObjects ? 1 : 0;
-    if (s.choice_group_event(colX(l, 1), lineY(l, INCLUDE_LINE), CHOICE_EVENT_POINTER, &include, CHOICE_CHECK, 24, 1, INCLUDE_ITEMS)) {
+    if (s.choice_group_event(colX(l, 2), lineY(l, INCLUDE_LINE), CHOICE_EVENT_POINTER, &include, CHOICE_CHECK, 24, 1, INCLUDE_ITEMS)) {
         d->includeSetObjects = (include & 1) != 0;
         return STEP_GO_ON;
     }
@@ -264,7 +267,10 @@ DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
         // While the field shows the kind's pattern, the first character typed replaces it;
         // a name being typed is kept when the edit is taken up again.
         bool edited = d->focus == FOCUS_PATH;
-        if (edited) {
+        // A press that ended another control (a number edit) is still held: it goes to the
+        // dialog's controls before the path field takes input again, or it would be lost.
+        bool pressHeld = (hb->mouseButtonState & MOUSE_LEFT_BUTTON) != 0;
+        if (edited && !pressHeld) {
             int keep = s.strcmp(d->pathText, d->pattern) != 0 ? 1 : 0;
             s.edit_line(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, PATH_MAX_LENGTH, keep, 0, d->pathText);
         }

@@ -1,5 +1,6 @@
 #include "objects/properties_dialog.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "module/dialog_kit.h"
@@ -10,12 +11,12 @@
 
 namespace {
 
-constexpr int WIDTH = 54, HEIGHT = 19;
+constexpr int WIDTH = 56, HEIGHT = 19;
 constexpr int LABEL_COLUMN = 2, LIST_COLUMN = 10, LIST_WIDTH = 10, LIST_ROWS = 4;
 constexpr int TYPE_LABEL_COLUMN = 23, TYPE_COLUMN = 29, TYPE_WIDTH = 13;
-constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 29, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;
+constexpr int GROUP_COLUMN = 23, GROUP_WIDTH = 31, DECIMALS_COLUMN = 1, DECIMALS_WIDTH = 20;
 constexpr int SIGN_LABEL_COLUMN = 25, SIGN_COLUMN = 31, PLACE_COLUMN = 38, PLACE_ITEM_WIDTH = 7;
-constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 43, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
+constexpr int NUMBER_COLUMN = 15, DIFFERENCE_COLUMN = 44, WARN_LABEL_COLUMN = 24, ABOVE_COLUMN = 39, PRICE_WIDTH = 11;
 constexpr int TEXT_COLUMN = 15, TEXT_WIDTH = 36;
 constexpr int MAX_DECIMALS_SHOWN = 9;
 const char* const PLACE_TEXTS[2] = {"Prefix", "Suffix"};
@@ -65,6 +66,10 @@ struct PropertiesView {
     ObjectFields fields;
     char above[PRICE_TEXT_SIZE];
     char below[PRICE_TEXT_SIZE];
+    // The limits' texts as shown when the object was loaded: a text the user left as it was
+    // keeps its raw value exactly (a text rounds to the decimals shown).
+    char aboveShown[PRICE_TEXT_SIZE];
+    char belowShown[PRICE_TEXT_SIZE];
     int significant, shown, difference, place;
     int focus;
     bool changed;
@@ -83,6 +88,8 @@ void loadObject(PropertiesView& v, ObjectRecord* object) {
     fillObjectFields(object->info, &v.fields);
     limitText(v, v.fields.warnAbove, v.above);
     limitText(v, v.fields.warnBelow, v.below);
+    std::memcpy(v.aboveShown, v.above, sizeof v.aboveShown);
+    std::memcpy(v.belowShown, v.below, sizeof v.belowShown);
     v.significant = v.fields.significant;
     v.shown = v.fields.decimalsShown;
     v.difference = v.fields.warnDifference;
@@ -91,8 +98,10 @@ void loadObject(PropertiesView& v, ObjectRecord* object) {
 }
 
 // A typed limit into the working copy; false (and the old text again) when it is no price.
-bool takeLimit(PropertiesView& v, char* text, Price* raw) {
+// A text as it was shown leaves the raw value alone.
+bool takeLimit(PropertiesView& v, char* text, const char* shown, Price* raw) {
     const HostServices& s = v.hb->services;
+    if (std::strcmp(text, shown) == 0) return true;
     int error = 0;
     Price p = s.parse_price(text, v.object->info.precisionBits, &error);
     if (error) {
@@ -112,8 +121,8 @@ bool collectFields(PropertiesView& v) {
     v.fields.significant = uint8_t(v.significant);
     v.fields.decimalsShown = uint8_t(v.shown);
     v.fields.warnDifference = uint16_t(v.difference);
-    bool ok = takeLimit(v, v.above, &v.fields.warnAbove);
-    return takeLimit(v, v.below, &v.fields.warnBelow) && ok;
+    bool ok = takeLimit(v, v.above, v.aboveShown, &v.fields.warnAbove);
+    return takeLimit(v, v.below, v.belowShown, &v.fields.warnBelow) && ok;
 }
 
 struct Field {
@@ -189,7 +198,10 @@ void drawAll(PropertiesView& v) {
     dialogText(hb, b, LABEL_COLUMN, l.groupRowY[0], "Significant:");
     dialogText(hb, b, LABEL_COLUMN, l.groupRowY[1], "Show       :");
     s.draw_group_box(dialogX(b, GROUP_COLUMN), l.groupY, GROUP_WIDTH, 5, "Warnings");
-    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[0], "Warn differences of       %");
+    // The field stands between "Warn differences of" and its "%", a little room on each side.
+    dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[0], "Warn differences of");
+    FieldRect difference = numberRect(v, numberOf(v, FOCUS_DIFFERENCE));
+    hb->services.draw_text(difference.x2 + 4, l.groupRowY[0] + 2, "%");
     dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[1], "Warn if above:");
     dialogText(hb, b, WARN_LABEL_COLUMN, l.groupRowY[2], "Warn if below:");
     dialogText(hb, b, LABEL_COLUMN, l.textY[0], "Description:");

@@ -14,17 +14,12 @@ void cleanName(HostBlock* hb, const char* typed, char* out) {
     cleanTypedText(hb, out);
 }
 
-// Moves the last element of the set before the first element whose name sorts after its own.
+// Moves the element before the first other element whose name sorts after its own.
 void placeInOrder(HostBlock* hb, ObjectSet* set, SetElement* element) {
     const HostServices& s = hb->services;
-    SetElement** link = &set->elements;
-    while (*link && *link != element) link = &(*link)->next;
-    if (!*link) return;
-    *link = element->next;
-    link = &set->elements;
-    while (*link && s.strcmp((*link)->name, element->name) <= 0) link = &(*link)->next;
-    element->next = *link;
-    *link = element;
+    SetElement* before = set->elements;
+    while (before && (before == element || s.strcmp(before->name, element->name) <= 0)) before = before->next;
+    s.move_set_element(set, element, before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "startup/config_load.h"
 
+#include "module/config_file_codec.h"
 #include "module/service_args.h"
 #include "startup/startup_messages.h"
 
@@ -10,14 +11,10 @@ constexpr int PATH_SHOWN = 30;  // the path in the not-found box is shortened to
 // Reads the whole file into `record` only when it is exactly a current configuration file.
 ConfigLoadResult readFile(HostBlock* hb, int handle, ConfigRecord* record) {
     const HostServices& s = hb->services;
-    uint8_t leadIn[CONFIG_FILE_LEAD_IN_SIZE];
-    uint8_t version[CONFIG_FILE_VERSION_SIZE];
-    if (s.read(handle, leadIn, sizeof leadIn) != int(sizeof leadIn)) return CONFIG_INCOMPATIBLE;
-    if (s.read(handle, version, sizeof version) != int(sizeof version)) return CONFIG_INCOMPATIBLE;
-    if (s.memcmp(version, HOST_VERSION, CONFIG_FILE_VERSION_SIZE) != 0) return CONFIG_INCOMPATIBLE;
+    uint8_t file[CONFIG_FILE_SIZE];
     if (s.filelength(handle) != int32_t(CONFIG_FILE_SIZE)) return CONFIG_INCOMPATIBLE;
-    if (s.read(handle, record->bytes, CONFIG_RECORD_SIZE) != int(CONFIG_RECORD_SIZE)) return CONFIG_INCOMPATIBLE;
-    return CONFIG_LOADED;
+    if (s.read(handle, file, sizeof file) != int(sizeof file)) return CONFIG_INCOMPATIBLE;
+    return decodeConfigurationFile(file, sizeof file, record) ? CONFIG_LOADED : CONFIG_INCOMPATIBLE;
 }
 
 // The box that offers to save the defaults; saves them when the user asks.

@@ -48,7 +48,7 @@ void handlePointer(TeletextCall& c) {
     const WindowRect& r = c.window->rect;
     int x = c.hb->lastClickX, y = c.hb->lastClickY;
     if (!pointInside(x, y, r.left + 1, g.pageTop, r.right - 1, r.bottom - 1)) {
-        handPointerToHost(c.hb);
+        pointerToHost(c.hb);
         return;
     }
     if (c.s->last_click_in(g.pageFieldX1, g.fieldTop, g.pageFieldX2, g.pageFieldY2)) {
@@ -90,7 +90,7 @@ void runWithoutTeletext(TeletextCall& c) {
         if (key == NO_KEY) continue;
         if (key == 0) {
             if (hb->leaveLoop) break;
-            handPointerToHost(c.hb);
+            pointerToHost(c.hb);
             continue;
         }
         c.s->host_key();

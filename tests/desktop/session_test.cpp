@@ -3,7 +3,6 @@
 // happened. The other modules are not in the module directory, so the editor and graph
 // windows show the host's plain message, and Exit goes straight on to saving the desktop.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/screenshot.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -81,32 +82,10 @@ bool overlap(const Rect& a, const Rect& b) {
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const {
-        const uint8_t* p = rgb.data() + (size_t(y) * width + x) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    bool operator==(const Picture&) const = default;
-};
-
-Picture readPicture(const std::string& path) {
-    Picture pic;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "no screenshot " << path;
-        return pic;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pic.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
-        ADD_FAILURE() << "unreadable screenshot " << path;
-        return Picture{};
-    }
-    pic.width = int(image.width);
-    pic.height = int(image.height);
+// A snap read back; a missing or unreadable one fails the test.
+Picture snapPicture(const std::string& path) {
+    Picture pic = readPicture(path);
+    if (pic.empty()) ADD_FAILURE() << "no screenshot " << path;
     return pic;
 }
 
@@ -129,35 +108,11 @@ void expectCleanDesktop(const Picture& pic, const Rect& trash) {
 
 // ---- The event log ----------------------------------------------------------------------
 
-std::string json(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string boxEvent(const std::string& title, const std::vector<std::string>& lines) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + json(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) {
-        if (i) e += ',';
-        e += json(i < int(lines.size()) ? lines[i] : "");
-    }
-    return e + "],\"buttons\":[\"\",\"\",\"\",\"|&Ok\"],\"chosen\":3}";
-}
-
 const std::string OTHER_DRIVER_BOX =
-    boxEvent("Warning", {"Previous session with another", "graphics driver, starting with", "clean desktop."});
-const std::string DAMAGED_BOX = boxEvent("Message", {"Your desktopfile TQ.DT is damaged,", "starting with clean desktop."});
-const std::string BEEP = "{\"event\":\"beep\"}";
+    okBoxEvent("Warning", {"Previous session with another", "graphics driver, starting with", "clean desktop."});
+const std::string DAMAGED_BOX = okBoxEvent("Message", {"Your desktopfile TQ.DT is damaged,", "starting with clean desktop."});
+const std::string BEEP = BEEP_EVENT;
 
-std::string commandEvent(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-std::vector<std::string> commandEvents(const std::vector<int>& codes) {
-    std::vector<std::string> out;
-    for (int c : codes) out.push_back(commandEvent(c));
-    return out;
-}
 
 // ---- Scripts ----------------------------------------------------------------------------
 
@@ -219,13 +174,13 @@ protected:
 
     // Runs tq headless with this script; `environment` ("NAME=VALUE ...") is added to the run's.
     Session run(const Script& script, const std::string& environment = "") {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.environment = settingsOf(environment);
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.environment = settingsOf(environment);
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log};
     }
 
@@ -267,7 +222,7 @@ TEST_F(DesktopSession, AFirstStartShowsACleanDesktopWithTheTrashcan) {
     // Bottom right, as the factory settings have it.
     EXPECT_EQ(list[0].rect.right, 631);
     EXPECT_EQ(list[0].rect.bottom, 471);
-    expectCleanDesktop(readPicture(snapPath("first")), list[0].rect);
+    expectCleanDesktop(snapPicture(snapPath("first")), list[0].rect);
 }
 
 TEST_F(DesktopSession, TheDesktopWrittenAtExitIsRestoredOnTheNextStart) {
@@ -297,7 +252,7 @@ TEST_F(DesktopSession, TheDesktopWrittenAtExitIsRestoredOnTheNextStart) {
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(eventsOf(second, {"command", "message_box", "beep"}), commandEvents({58, 18, 64}));
     EXPECT_EQ(desktopFile(), written) << "restored and written again, byte for byte";
-    EXPECT_EQ(readPicture(snapPath("after")), readPicture(snapPath("before"))) << "the same windows and icons";
+    EXPECT_EQ(snapPicture(snapPath("after")), snapPicture(snapPath("before"))) << "the same windows and icons";
 }
 
 TEST_F(DesktopSession, ADesktopOfAnotherGraphicsDriverGivesItsWarningAndACleanDesktop) {
@@ -314,7 +269,7 @@ TEST_F(DesktopSession, ADesktopOfAnotherGraphicsDriverGivesItsWarningAndACleanDe
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(eventsOf(r, {"message_box"}), std::vector<std::string>{OTHER_DRIVER_BOX});
     EXPECT_EQ(desktopFile(), clean) << "rewritten for the current driver";
-    expectCleanDesktop(readPicture(snapPath("warned")), windowsOf(clean)[0].rect);
+    expectCleanDesktop(snapPicture(snapPath("warned")), windowsOf(clean)[0].rect);
 }
 
 TEST_F(DesktopSession, ADamagedDesktopFileGivesACleanDesktopAndTheMessage) {
@@ -341,7 +296,7 @@ TEST_F(DesktopSession, ADamagedDesktopFileGivesACleanDesktopAndTheMessage) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(eventsOf(r, {"message_box"}), std::vector<std::string>{DAMAGED_BOX});
         EXPECT_EQ(desktopFile(), clean);
-        expectCleanDesktop(readPicture(snapPath("damaged")), windowsOf(clean)[0].rect);
+        expectCleanDesktop(snapPicture(snapPath("damaged")), windowsOf(clean)[0].rect);
     }
     // A file of the header alone holds no windows: the trashcan, without a message.
     writeFile(desktopPath(), std::vector<uint8_t>(full.begin(), full.begin() + HEADER));
@@ -368,6 +323,12 @@ TEST_F(DesktopSession, SelectAllOpensEveryListedObjectAndOpenMinimizedMakesIcons
         EXPECT_FALSE(overlap(w->rect, list[0].rect)) << w->name << " is not on the trashcan";
     }
     EXPECT_FALSE(overlap(abc->rect, xyz->rect));
+    // The dialog with both names marked and Open minimized ticked; the desktop with the icons.
+    std::string expected = TQ_EXPECTED_DIRECTORY;
+    EXPECT_EQ(compareWithExpected(snapPath("dialog"), centredBoxRect(640, 480, 66 * 8, 20 * 18),
+                                  expected + "/select-all-dialog.png"),
+              "");
+    EXPECT_EQ(compareWithExpected(snapPath("icons"), WHOLE_SCREEN, expected + "/select-all-icons.png"), "");
 }
 
 TEST_F(DesktopSession, CloseAllMakesIconsAndOnAnIconsOnlyDesktopChangesNothing) {
@@ -377,7 +338,7 @@ TEST_F(DesktopSession, CloseAllMakesIconsAndOnAnIconsOnlyDesktopChangesNothing) 
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(eventsOf(r, {"command", "beep"}), commandEvents({58}) + Script{BEEP} + commandEvents({36, 51, 51, 12, 68, 12, 68, 18, 64}))
         << "Close all leaves a full repaint";
-    EXPECT_EQ(readPicture(snapPath("twice")), readPicture(snapPath("once")));
+    EXPECT_EQ(snapPicture(snapPath("twice")), snapPicture(snapPath("once")));
     std::vector<DtWindow> list = desktopWindows();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].state, STATE_MINIMISED);
@@ -433,7 +394,7 @@ TEST_F(DesktopSession, AWindowWithoutItsModuleShowsTheMessageAndCanBeMovedAndClo
     EXPECT_EQ(list.back().state, STATE_ACTIVE);
     EXPECT_EQ(list.back().rect.top, 136) << "moved down by 100 pixels";
     // The message stands in the middle of the client area: dark text on the window's face.
-    Picture pic = readPicture(snapPath("moved"));
+    Picture pic = snapPicture(snapPath("moved"));
     ASSERT_EQ(pic.width, 640);
     int middle = (list.back().rect.top + list.back().rect.bottom) / 2;
     uint32_t face = pic.at(list.back().rect.left + 20, middle);

@@ -156,6 +156,13 @@ TEST_F(WindowDialogLoopTest, CancelAndTheEndOfInputOpenNothing) {
     EXPECT_GE(log.beeps, 0);
 }
 
+TEST_F(WindowDialogLoopTest, TabAndShiftTabMoveTheFocusWithoutARefusal) {
+    constexpr int TAB = 9, SHIFT_TAB = 256 + 15;
+    run({TAB, SHIFT_TAB, SHIFT_TAB, ESC});
+    EXPECT_EQ(log.beeps, 0);
+    EXPECT_EQ(windows().size(), 1u);
+}
+
 TEST_F(WindowDialogLoopTest, AKeyWithoutMeaningIsRefused) {
     run({'x', ESC});
     EXPECT_EQ(log.beeps, 1);

@@ -53,6 +53,7 @@ TEST_F(EditorSession, ExtendInASetOfSeveralObjectsKeepsTheRows) {
                        "2024-03-22");
     EXPECT_EQ(boxesAfterStart(r), std::vector<std::string>{});
     EXPECT_EQ(countOf(r, ALERT), 1);  // the set's last row stayed the last
+    expectSnap("set.png");
     SavedObject aaa = saved("AAA");
     ASSERT_TRUE(aaa.read);
     std::vector<Price> expected = rising(5);

@@ -38,6 +38,7 @@ TEST_F(PointerSession, ChoiceListSetsTheSpecialValues) {
     expected[2] = PRICE_EMPTY;
     EXPECT_EQ(r.prices, expected);
     EXPECT_EQ(countOf(r, BEEP), 0);
+    expectSnap("choice.png");
 }
 
 TEST_F(PointerSession, ScrollBarArrowsPagesAndThumbKeepTheCursorOnThePage) {
@@ -62,6 +63,7 @@ TEST_F(PointerSession, ToolboxIconsShowLabelsAndExtend) {
     expected[0] = P(5);  // the labels hidden again: Tab stays in the price column
     expected.resize(65, PRICE_EMPTY);
     EXPECT_EQ(r.prices, expected);
+    expectSnap("toolbox.png");
 }
 
 }  // namespace

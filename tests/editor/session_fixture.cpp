@@ -21,14 +21,14 @@ void EditorSession::TearDown() { fs::remove_all(root); }
 
 SessionRun EditorSession::run(const std::string& script, const std::string& today) {
     SessionRun r;
-    SessionRunSpec spec;
-    spec.program = TQ_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
+    SessionSetup setup;
+    setup.program = TQ_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_MODULE_DIRECTORY;
     // The screen, the sound and the date of every run are fixed here.
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", today}};
-    spec.script = script;
-    SessionResult result = runSession(spec);
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", today}};
+    setup.script = script;
+    SessionResult result = runSession(setup);
     r.status = result.status;
     for (const std::string& line : result.log)
         if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
@@ -58,6 +58,10 @@ void EditorSession::writeSet(const std::string& name, const std::vector<std::str
         encodeSetRecord(("C:\\TQ\\" + objects[i] + ".TQO").c_str(), bytes.data() + SET_HEADER_SIZE + i * SET_RECORD_SIZE);
     std::ofstream(root + "/c/TQ/" + name + ".TQS", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void EditorSession::expectSnap(const std::string& name, PixelRect region) const {
+    EXPECT_EQ(compareWithExpected(root + "/" + name, region, std::string(TQ_EXPECTED_DIRECTORY) + "/" + name), "") << name;
 }
 
 SavedObject EditorSession::saved(const std::string& name) const {

@@ -11,15 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers the two start-up boxes, creates ABC through New, its period and properties
+// Answers the start-up box, creates ABC through New, its period and properties
 // dialogs, and opens its editor through the window dialog.
 const std::string OPEN_ABC =
-    "key Enter\nkey Enter\n"
+    "key Enter\n"
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
-    "key F9\nclick 270 125\nclick 410 394\n";
+    + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
 const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
 const std::string SPLIT_LENGTH_FIELD = "click 250 218\n";
+// The split dialog: 54 columns by 13 lines and one more line spacing, centred.
+const PixelRect SPLIT_BOX = centredBoxRect(640, 480, 54 * 8, 13 * 18 + 2);
 
 TEST_F(EditorSession, TypedPricesEndedWithDownAndTheWordsNaAndNt) {
     SessionRun r = run(OPEN_ABC + "type 100\nkey Down\ntype n/a\nkey Down\ntype  +N/Txyz\nkey Down\ntype 12\nkey Esc\n" + SAVE);
@@ -92,7 +94,7 @@ TEST_F(EditorSession, SplitHalvesRealPricesAndKeepsNaAndNt) {
     SessionRun r = run(OPEN_ABC + prices + SPLIT_ITEM + "snap " + root + "/split.png\nkey Alt+S\n" + SAVE);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(r.prices, (std::vector<Price>{P(50), PRICE_NA, PRICE_NT, P(25), P(24)}));
-    EXPECT_TRUE(fs::exists(root + "/split.png"));
+    expectSnap("split.png", SPLIT_BOX);
 }
 
 TEST_F(EditorSession, SplitOfAShorterPeriod) {
@@ -115,6 +117,7 @@ TEST_F(EditorSession, DateLabelTypedInTheLabelColumn) {
     SessionRun r = run(OPEN_ABC + "key Ctrl+D\nkey Tab\ntype DIVIDEND\nkey Enter\nkey Down\ntype X\nkey Enter\nkey Del\n"
                            "snap " + root + "/labels.png\n" + SAVE);
     ASSERT_TRUE(r.saved);
+    expectSnap("labels.png");
     EXPECT_EQ(r.head.labelCount, 1);
     // The label record: its text, its NUL, and the date 21 bytes after the text's start.
     const std::vector<uint8_t>& area = r.head.labelArea;
@@ -130,9 +133,9 @@ TEST_F(EditorSession, DateLabelTypedInTheLabelColumn) {
 // ABC through New with the warnings set in its properties dialog: the difference
 // percentage, then "Warn if above:" and "Warn if below:".
 std::string openAbcWithWarnings(const std::string& difference, const std::string& above, const std::string& below) {
-    return "key Enter\nkey Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
+    return "key Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
            "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype " + difference + "\nkey Tab\ntype " + above +
-           "\nkey Tab\ntype " + below + "\nkey Enter\n" + "key F9\nclick 270 125\nclick 410 394\n";
+           "\nkey Tab\ntype " + below + "\nkey Enter\n" + OPEN_FIRST_WINDOW;
 }
 
 const std::string YES = "\"chosen\":3}";
@@ -185,6 +188,7 @@ TEST_F(EditorSession, PressOutsideTheSplitDialogBeepsAndWaitsForTheRelease) {
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(countOf(r, BEEP), 2);
     EXPECT_EQ(r.prices[0], P(50));
+    expectSnap("outside.png", SPLIT_BOX);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // editor module shows which days of an object are in memory: its window on the object has
 // one row per loaded day, and the desktop file keeps the date of its cursor row.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,8 @@
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
 #include "objfile/trading_calendar.h"
+#include "sessionrun/screenshot.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -101,49 +102,26 @@ std::vector<EditorPlace> editorPlaces(const Bytes& b) {
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-// The number of pixels inside a rectangle whose colour differs from the one at its top left.
+// The number of pixels inside a rectangle of a snap whose colour differs from the one at its
+// top left; a missing snap fails the test.
 int pixelsUnlike(const std::string& path, int x1, int y1, int x2, int y2) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    Picture pic = readPicture(path);
+    if (pic.empty()) {
         ADD_FAILURE() << "no screenshot " << path;
         return -1;
     }
-    image.format = PNG_FORMAT_RGB;
-    Bytes rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
-    auto at = [&](int x, int y) {
-        const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    };
-    uint32_t ground = at(x1, y1);
-    int n = 0;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) n += at(x, y) != ground;
-    return n;
+    return pixelsUnlike(pic, PixelRect{x1, y1, x2, y2});
 }
 
 // ---- The event log ----------------------------------------------------------------------
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
 std::string box(const std::string& title, const std::vector<std::string>& lines, const std::vector<std::string>& buttons,
                 int chosen) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + quoted(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + quoted(lines[size_t(i)]);
-    e += "],\"buttons\":[";
-    for (int i = 0; i < 4; i++) e += (i ? "," : "") + quoted(buttons[size_t(i)]);
-    return e + "],\"chosen\":" + std::to_string(chosen) + "}";
+    return messageBoxEvent(title, lines, buttons, chosen);
 }
-std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string EXIT_EVENT = "{\"event\":\"exit\",\"status\":0}";
+std::string command(int code) { return commandEvent(code); }
+const std::string BEEP = BEEP_EVENT;
+const std::string EXIT_EVENT = exitEvent(0);
 
 // The replace question for an object in memory; Skip is place 3, yes to all place 2.
 std::string replaceQuestion(const std::string& name, int chosen) {
@@ -163,7 +141,20 @@ const Script TO_FILES = {"key Tab"};
 const Script SELECT_ALL = {"key Alt+A"};
 const Script OK = {"key Enter"};
 // The Length field of the dialog on a 640 x 480 screen with the 8 x 16 font: a click edits it.
-Script typeLength(int length) { return {"click 200 275", "type " + std::to_string(length), "key Enter"}; }
+// Places in the open dialog at 640x480, as the dialog kit centres it: 61 columns by 22 lines
+// of the built-in font (8 pixels wide, 18 high with the line spacing).
+int openDialogX(int column) { return (640 - 61 * 8) / 2 + column * 8; }
+int openDialogY(int line) { return (480 - 22 * 18) / 2 + line * 18; }
+// The Length field (columns 10 to 16 of the period's first line, 12) and the file list
+// (columns 1 to 16 from line 3, below the path field's overhang of 4 pixels), inside
+// their frames.
+std::string lengthFieldClick() {
+    return "click " + std::to_string(openDialogX(13)) + " " + std::to_string(openDialogY(12) + 9);
+}
+int fileListPixels(const std::string& snap) {
+    return pixelsUnlike(snap, openDialogX(1) + 4, openDialogY(3) + 7, openDialogX(16) - 6, openDialogY(10) - 1);
+}
+Script typeLength(int length) { return {lengthFieldClick(), "type " + std::to_string(length), "key Enter"}; }
 // Every object file asked for again: a replace question for each object in memory, answered
 // Skip (Esc) each.
 Script askForAll(int questions) { return OPEN + OBJECTS + SELECT_ALL + OK + Script(size_t(questions), "key Esc"); }
@@ -214,12 +205,12 @@ protected:
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
     Session run(const Script& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         Session r{result.status, {}};
         bool started = false;
         for (const std::string& line : result.log) {
@@ -248,7 +239,7 @@ PackedDate daysAfter(PackedDate d, int n) { return calendarDate(calendarPosExact
 TEST_F(FileStoreSession, TheDialogOpensOnSetsAndListsTheObjectFilesOnceSwitchedToObjects) {
     for (const char* name : {"CCC", "AAA", "BBB"}) writeFile(cPath("TQ/" + std::string(name) + ".TQO"), objectFile(JAN_1, 40));
     // The file list at its place on the screen (inside its border).
-    auto listPixels = [&](const std::string& name) { return pixelsUnlike(snapPath(name), 116, 112, 226, 230); };
+    auto listPixels = [&](const std::string& name) { return fileListPixels(snapPath(name)); };
     Session r = run(OPEN + Script{snap("sets")} + OBJECTS + Script{snap("objects")} + TO_FILES + OK + askForAll(1));
     EXPECT_EQ(listPixels("sets"), 0) << "no set files: an empty list";
     EXPECT_GT(listPixels("objects"), 100) << "the three object files are listed";
@@ -342,7 +333,7 @@ TEST_F(FileStoreSession, ASetIsLoadedWithTheObjectsOfItsElements) {
     writeFile(cPath("TQ/PAIR.TQS"), set);
     // The dialog opens on sets: the set is the entry at the cursor.
     Session r = run(OPEN + Script{snap("sets")} + TO_FILES + OK + askForAll(2) + EXIT);
-    EXPECT_GT(pixelsUnlike(snapPath("sets"), 116, 112, 226, 230), 20) << "the set file is listed";
+    EXPECT_GT(fileListPixels(snapPath("sets")), 20) << "the set file is listed";
     EXPECT_EQ(r.log, (std::vector<std::string>{command(50), command(68), command(50), replaceQuestion("AAA", 3),
                                                replaceQuestion("CCC", 3), command(68), command(18), EXIT_EVENT}))
         << "nothing changed: Exit asks nothing";
@@ -415,6 +406,61 @@ TEST_F(MovedElementSession, WithTheBackupOptionTwoSavesKeepThePreviousVersion) {
     EXPECT_EQ(setPaths(readFile(cPath("TQ/MOVED.TQS"))), std::vector<std::string>{"\\TQ\\NEWER\\AAA.TQO"});
     EXPECT_EQ(readFile(cPath("TQ/MOVED.BAK")), firstSave);
     EXPECT_FALSE(fs::exists(cPath("TQ/MOVED.TMP")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AClickOnUseCurrentDateAfterALengthEditTicksTheBox) {
+    // The box is ticked by the factory settings; the click that ends the Length edit is the
+    // box's as well: it is unticked, and a second click ticks it again.
+    // The box sits at column 28 of the period's first line.
+    int x = openDialogX(28), y = openDialogY(12);
+    auto ticked = [&](const std::string& name) { return pixelsUnlike(snapPath(name), x + 3, y + 4, x + 9, y + 11) > 0; };
+    std::string onBox = "click " + std::to_string(x + 6) + " " + std::to_string(y + 8);
+    run(OPEN + Script{snap("before"), lengthFieldClick(), "type 23", onBox, snap("after"), onBox, snap("again"), "key Esc"});
+    EXPECT_TRUE(ticked("before"));
+    EXPECT_FALSE(ticked("after")) << "the press that ended the number edit reached the box";
+    EXPECT_TRUE(ticked("again"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AnObjectWithNoDaysInMemoryOpensAWindowWithoutData) {
+    // The period (23 days to 15 March) lies wholly before the file (from 1 April): no days.
+    // The window says that the data is not in memory; memory is not what is short.
+    writeFile(cPath("TQ/OBJ.TQO"), objectFile(APR_1, 40));
+    run(OPEN + OBJECTS + typeLength(23) + Script{"type OBJ"} + OK + Script{"key F9", "key Alt+S", "key Enter", snap("editor")});
+    // The centre line of the client area: "Data not in memory" (18 characters) stays within
+    // 72 pixels of the centre, "Not enough memory to display object" (35) reaches 140.
+    EXPECT_GT(pixelsUnlike(snapPath("editor"), 250, 200, 390, 230), 20) << "a text is shown";
+    EXPECT_EQ(pixelsUnlike(snapPath("editor"), 400, 200, 470, 230), 0) << "the short text, not the memory message";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, APathLongerThanSixtyCharactersTypedIntoTheDialogIsRefused) {
+    // Six nested directories under C:\TQ: the object's path has 67 characters.
+    std::string dir = "TQ", typed;
+    for (const char* d : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF"}) {
+        dir += std::string("/") + d;
+        typed += std::string(d) + "\\";
+    }
+    fs::create_directories(cPath(dir));
+    Bytes file = objectFile(JAN_1, 40);
+    writeFile(cPath(dir + "/OBJ.TQO"), file);
+    Session r = run(OPEN + OBJECTS + Script{"type " + typed + "OBJ"} + OK + Script{"key Esc", "key F12"} + EXIT);
+    std::vector<std::string> boxes = linesWith(r.log, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"The path of the file is longer\",\"than 60 characters.\""), std::string::npos) << boxes[0];
+    EXPECT_EQ(readFile(cPath(dir + "/OBJ.TQO")), file) << "nothing loaded, nothing saved";
+    for (const auto& e : fs::recursive_directory_iterator(cPath("TQ")))
+        EXPECT_NE(e.path().extension(), ".TQ") << "no file under a cut name: " << e.path();
 }
 
 }  // namespace

@@ -121,6 +121,53 @@ TEST_F(ObjectStore, PortfoliosCountTheirTransactions) {
     EXPECT_EQ(hb->portfolioList, nullptr);
 }
 
+TEST_F(ObjectStore, SetElementsMoveBeforeAnotherOrToTheEnd) {
+    ObjectSet* set = s->create_set("INDEX", 0);
+    SetElement* a = s->add_set_element(set, nullptr, "A");
+    SetElement* b = s->add_set_element(set, nullptr, "B");
+    SetElement* c = s->add_set_element(set, nullptr, "C");
+    ASSERT_TRUE(a && b && c);
+    auto order = [&] {
+        std::string names;
+        for (SetElement* e = set->elements; e; e = e->next) names += e->name;
+        return names;
+    };
+    s->move_set_element(set, c, a);
+    EXPECT_EQ(order(), "CAB");
+    s->move_set_element(set, c, nullptr);
+    EXPECT_EQ(order(), "ABC");
+    s->move_set_element(set, a, c);
+    EXPECT_EQ(order(), "BAC");
+    ObjectSet* other = s->create_set("OTHER", 0);
+    SetElement* x = s->add_set_element(other, nullptr, "X");
+    s->move_set_element(set, x, nullptr);
+    s->move_set_element(set, a, x);
+    s->move_set_element(set, a, a);
+    EXPECT_EQ(order(), "BAC") << "elements of another set are left alone";
+    EXPECT_EQ(set->elementCount, 3);
+}
+
+TEST_F(ObjectStore, AWindowMovesBehindTheOthers) {
+    WindowRecord* w[3];
+    for (WindowRecord*& v : w) {
+        v = s->new_window();
+        ASSERT_NE(v, nullptr);
+        s->insert_window(v);
+    }
+    // Inserted windows come to the front: w[2], w[1], w[0].
+    uint8_t state = hb->frontWindow->state;
+    s->window_to_back(w[2]);
+    EXPECT_EQ(hb->frontWindow, w[1]);
+    EXPECT_EQ(hb->backWindow, w[2]);
+    EXPECT_EQ(w[2]->previous, w[0]);
+    EXPECT_EQ(w[0]->next, w[2]);
+    EXPECT_EQ(w[2]->next, nullptr);
+    EXPECT_EQ(w[1]->previous, nullptr);
+    EXPECT_EQ(w[2]->state, state) << "its state is kept";
+    s->window_to_back(w[2]);
+    EXPECT_EQ(hb->backWindow, w[2]);
+}
+
 // The index beside the lists: many objects keep their load order, the first of a name is
 // found, a deleted record leaves no entry behind, and appends go to the true end.
 TEST_F(ObjectStore, TheIndexKeepsTheListsOrderAndFindsTheFirstOfEachName) {

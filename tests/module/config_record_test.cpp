@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "module/config_file_codec.h"
 #include "module/config_record.h"
 
 TEST(ConfigRecord, FieldsSitAtTheirOffsets) {
@@ -127,4 +130,69 @@ TEST(ConfigRecord, DefaultObjectThroughTheObjectCodec) {
     EXPECT_EQ(back.warnDifference, 5);
     EXPECT_STREQ(reinterpret_cast<char*>(back.graphLines[0].formula), "PRICE(CUROBJ())");
     EXPECT_EQ(c.bytes[1236], 0);  // the period length after the description is untouched
+}
+
+TEST(ConfigRecordText, AFullFieldWithoutTerminatorStaysInsideTheCallersBuffer) {
+    // Every text field filled to its width with no terminator; each is read into a buffer of
+    // exactly that width, followed by a guard that must stay untouched.
+    struct Field {
+        const char* name;
+        size_t offset, width;
+        void (*copy)(const ConfigRecord&, char*);
+    };
+    const Field fields[] = {
+        {"temporary", CFG_TEMP_DIRECTORY, CONFIG_PATH_SIZE, copyConfigTempDirectory},
+        {"objects", CFG_OBJECTS_DIRECTORY, CONFIG_PATH_SIZE, copyConfigObjectsDirectory},
+        {"sets", CFG_SETS_DIRECTORY, CONFIG_PATH_SIZE, copyConfigSetsDirectory},
+        {"log", CFG_LOG_DIRECTORY, CONFIG_PATH_SIZE, copyConfigLogDirectory},
+        {"export", CFG_EXPORT_DIRECTORY, CONFIG_PATH_SIZE, copyConfigExportDirectory},
+        {"import", CFG_IMPORT_DIRECTORY, CONFIG_PATH_SIZE, copyConfigImportDirectory},
+        {"printer port", CFG_PRINTER_PORT, CONFIG_PRINTER_PORT_SIZE, copyConfigPrinterPort},
+        {"printer setup", CFG_PRINTER_SETUP, CONFIG_PRINTER_SETUP_SIZE, copyConfigPrinterSetup},
+        {"time channel", CFG_TIME_CHANNEL, CONFIG_CHANNEL_NAME_SIZE, copyConfigTimeChannel},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        ConfigRecord c;
+        std::memset(c.bytes, 0, sizeof c.bytes);
+        std::memset(c.bytes + f.offset, 'A', f.width);
+        std::vector<char> buffer(f.width + 1, '#');
+        f.copy(c, buffer.data());
+        EXPECT_EQ(buffer[f.width], '#') << "a byte past the buffer was written";
+        EXPECT_EQ(std::string(buffer.data()), std::string(f.width - 1, 'A')) << "cut by one, terminated inside";
+    }
+}
+
+TEST(ConfigurationFile, DecodesWhatItEncodesAndNothingElse) {
+    ConfigRecord record{};
+    for (size_t i = 0; i < CONFIG_RECORD_SIZE; i++) record.bytes[i] = uint8_t(i * 7);
+    uint8_t file[CONFIG_FILE_SIZE];
+    encodeConfigurationFile(record, file);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file), 10), "TQCFG02.10");
+    ConfigRecord back{};
+    ASSERT_TRUE(decodeConfigurationFile(file, sizeof file, &back));
+    EXPECT_EQ(std::memcmp(back.bytes, record.bytes, CONFIG_RECORD_SIZE), 0);
+
+    struct Case {
+        const char* what;
+        size_t size;
+        size_t damagedAt;  // SIZE_MAX: none
+    };
+    const Case refused[] = {
+        {"one byte short", CONFIG_FILE_SIZE - 1, SIZE_MAX},
+        {"empty", 0, SIZE_MAX},
+        {"another version", CONFIG_FILE_SIZE, 6},
+    };
+    for (const Case& c : refused) {
+        uint8_t copy[CONFIG_FILE_SIZE + 1];
+        std::memcpy(copy, file, sizeof file);
+        if (c.damagedAt != SIZE_MAX) copy[c.damagedAt] = '9';
+        ConfigRecord untouched{};
+        EXPECT_FALSE(decodeConfigurationFile(copy, c.size, &untouched)) << c.what;
+        EXPECT_EQ(untouched.bytes[1], 0) << c.what;
+    }
+    uint8_t leadIn[CONFIG_FILE_SIZE];
+    std::memcpy(leadIn, file, sizeof file);
+    leadIn[0] = 'x';
+    EXPECT_TRUE(decodeConfigurationFile(leadIn, sizeof leadIn, &back)) << "the lead-in is the writer's own";
 }

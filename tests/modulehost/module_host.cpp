@@ -22,6 +22,17 @@ ModuleHostLog* current = nullptr;
 
 const char* text(const char* s) { return s ? s : ""; }
 
+// The place that a recorded box answers when the test gave no answer: the default ("+"),
+// else the sole ("|"), else the cancelling ("-") button, else the last place in use.
+int defaultMessageButton(const char* const buttons[4]) {
+    for (char role : {'+', '|', '-'})
+        for (int i = 0; i < 4; i++)
+            if (buttons[i] && buttons[i][0] == role) return i;
+    for (int i = 3; i >= 0; i--)
+        if (buttons[i] && buttons[i][0]) return i;
+    return 3;
+}
+
 int recordMessageBox(const char* title, const char* l1, const char* l2, const char* l3, const char* b0,
                      const char* b1, const char* b2, const char* b3, int kind) {
     const char* buttons[4] = {b0, b1, b2, b3};

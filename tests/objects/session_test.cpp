@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "objfile/object_file.h"
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
+#include "sessionrun/screenshot.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace {
@@ -46,13 +49,13 @@ protected:
     // Runs tq on the script; the event log's lines without the module lines and without the
     // desktop's own save at Exit (command 64), which is not this module's business.
     std::vector<std::string> run(const std::string& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIR;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
-        spec.script = FIRST_START + script;
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIR;
+        setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+        setup.script = FIRST_START + script;
+        SessionResult result = runSession(setup);
         EXPECT_EQ(result.status, 0);
         std::vector<std::string> lines;
         for (const std::string& l : result.log)
@@ -68,6 +71,14 @@ protected:
     bool snapTaken(const std::string& name) {
         struct stat st;
         return ::stat((root + "/" + name).c_str(), &st) == 0 && st.st_size > 0;
+    }
+    // The dialog box of a snap (columns by lines of the built-in font, centred at 640x480)
+    // against its expected rendering expected/NAME.
+    void expectDialogSnap(const std::string& name, int columns, int lines) {
+        EXPECT_EQ(compareWithExpected(root + "/" + name, centredBoxRect(640, 480, columns * 8, lines * 18),
+                                      std::string(TQ_EXPECTED_DIRECTORY) + "/" + name),
+                  "")
+            << name;
     }
     std::string path(const std::string& dosName) { return root + "/c/TQ/" + dosName; }
 
@@ -110,8 +121,8 @@ std::string box(const std::string& title, const std::string& l1, const std::stri
     return "{\"event\":\"message_box\",\"title\":\"" + title + "\",\"lines\":[\"" + l1 + "\",\"" + l2 + "\",\"" + l3 +
            "\"],\"buttons\":[" + buttons + "],\"chosen\":" + std::to_string(chosen) + "}";
 }
-const std::string BEEP = "{\"event\":\"beep\"}";
-std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
+const std::string BEEP = BEEP_EVENT;
+std::string command(int code) { return commandEvent(code); }
 // The lines after the start-up (its two boxes and command 58).
 std::vector<std::string> afterStart(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size(); i++)
@@ -122,9 +133,7 @@ std::vector<std::string> afterStart(const std::vector<std::string>& lines) {
 std::string saveQuestion(const std::string& what) {
     return box("Message", what + " not saved.", "Save?", "", "\" Save n&one\",\" save &All\",\"-&No\",\"+&Yes\"", 3);
 }
-std::string snapEvent(const std::string& root, const std::string& name) {
-    return "{\"event\":\"snap\",\"file\":\"" + root + "/" + name + "\"}";
-}
+std::string snapEvent(const std::string& root, const std::string& name) { return ::snapEvent(root + "/" + name); }
 
 TEST_F(ObjectsSession, AltNCreatesAnObjectWithEmptyPricesFromTodayAndItsPropertiesFollow) {
     std::vector<std::string> lines =
@@ -140,6 +149,9 @@ TEST_F(ObjectsSession, AltNCreatesAnObjectWithEmptyPricesFromTodayAndItsProperti
                                          "{\"event\":\"exit\",\"status\":0}"};
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(snapTaken("new.png") && snapTaken("period.png") && snapTaken("properties.png"));
+    expectDialogSnap("new.png", 25, 10);
+    expectDialogSnap("period.png", 36, 9);
+    expectDialogSnap("properties.png", 56, 19);
     ObjectFileHead head{};
     std::vector<Price> prices;
     ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
@@ -217,6 +229,7 @@ TEST_P(DecimalsSession, TheWarningLimitIsRescaledAndSaved) {
     for (const std::string& l : lines) warnings += l == warning;
     EXPECT_EQ(warnings, boxes);
     EXPECT_TRUE(snapTaken("set.png"));
+    expectDialogSnap("set.png", 36, 18);
     ObjectFileHead head{};
     std::vector<Price> prices;
     ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
@@ -323,5 +336,58 @@ TEST_F(ObjectsSession, ObjectsAndSaveAllBecomeAvailableOnceAnObjectIsInMemory) {
     EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(49)), lines.end());
     EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(62)), lines.end());
 }
+
+// An object file with 3 decimals (11 fraction bits) whose limits are raw values that no text
+// of 3 decimals gives back exactly: 12344 (6.02734...) and 20479 (9.99951...).
+void writeLimitsObject(const std::string& path, const std::vector<Price>& prices) {
+    ObjectInfo info{};
+    std::snprintf(info.description, sizeof info.description, "Limits");
+    info.precisionBits = 11;
+    info.decimalsShown = 3;
+    info.warnDifference = 999;
+    info.warnBelow = 12344;
+    info.warnAbove = 20479;
+    std::vector<uint8_t> bytes(objectFileSize(0, prices.size()));
+    encodeObjectFile(info, packDate(2024, 3, 11), nullptr, 0, prices.data(), prices.size(), bytes.data());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+struct LimitsCase {
+    const char* name;
+    std::string edit;  // in the properties dialog, from its object list
+    int precisionBits;
+    Price price, below, above;
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitsSession : public ObjectsSession, public ::testing::WithParamInterface<LimitsCase> {};
+
+TEST_P(LimitsSession, LimitsTheUserDidNotEditKeepTheirRawValues) {
+    const LimitsCase& c = GetParam();
+    ::mkdir((root + "/c").c_str(), 0755);
+    ::mkdir((root + "/c/TQ").c_str(), 0755);
+    writeLimitsObject(path("ABC.TQO"), {20479, 12344});
+    // Loaded through the open dialog, the properties edited and Ok, then Save all.
+    std::string script = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\nkey Alt+O\n" + c.edit + "key F12\n";
+    run(script);
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+    ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
+    EXPECT_EQ(head.info.precisionBits, c.precisionBits);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[0], c.price);
+    EXPECT_EQ(head.info.warnBelow, c.below);
+    EXPECT_EQ(head.info.warnAbove, c.above);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LimitsSession,
+    ::testing::Values(
+        // Only the Market field: the limits stay as they were, exactly.
+        LimitsCase{"MarketOnly", tabs(10) + "type Amsterdam\nkey Enter\n", 11, 20479, 12344, 20479},
+        // 3 to 2 significant decimals: the limits follow the prices' rule (20479 gives 2559).
+        LimitsCase{"FewerDecimals", significant(2) + "key Enter\nkey y\n", 8, 2559, 1543, 2559}),
+    [](const ::testing::TestParamInfo<LimitsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(NameList, WildcardsInNameAndExtension) {
     FixtureDir dir;
     for (const char* n : {"AB.TQO", "ABC.TQO", "ABCD.TQO", "XAB.TQO", "AB.TQ", "AB"}) writeAhold(dir, n);
     struct Case {
-        const char* spec;
+        const char* pattern;
         const char* names;
     };
     const Case cases[] = {
@@ -180,8 +180,8 @@ TEST(NameList, WildcardsInNameAndExtension) {
         {"/AB.*", "AB           \nAB.TQ        \nAB.TQO       \n"},
     };
     for (const Case& c : cases) {
-        TqoviewResult r = runTqoview({dir.path + c.spec, "/LIST"});
-        EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf(c.names)) << c.spec;
+        TqoviewResult r = runTqoview({dir.path + c.pattern, "/LIST"});
+        EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf(c.names)) << c.pattern;
     }
 }
 
@@ -194,8 +194,7 @@ TEST(NameList, RelativeDirectoryAsTyped) {
     EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf("ABC.TQO      \n"));
     r = runTqoview({"Data/*.tqo", "/LIST"}, "1996-06-14", dir.path);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, std::string(BANNER) + "Scanning directory...                                  \r" +
-                         "Error: file not found Data/*.TQO\n");
+    EXPECT_EQ(r.out, std::string(BANNER) + "Error: file not found Data/*.TQO\n");
 }
 
 TEST(Footers, OneFileAndNoSelectedFile) {

@@ -12,6 +12,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/portfolio_file.h"
 #include "objfile/price.h"
+#include "screenshot/screenshot.h"
 
 constexpr uint32_t INK_BLACK = 0x000000;
 constexpr uint32_t INK_WHITE = 0xFFFFFF;  // the text of the selection bar
@@ -22,11 +23,7 @@ struct PortfolioRun {
 };
 
 // A screenshot as RGB pixels.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const;
-};
+using Picture = Screenshot;
 
 class PortfolioSession : public ::testing::Test {
 protected:

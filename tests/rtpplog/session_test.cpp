@@ -3,7 +3,6 @@
 // run leaves (the log, the print file, TQ.CFG, the window's view in TQ.DT) and screenshots
 // compared with those of a run that must show the same.
 #include <fcntl.h>
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "module/capture_log_record.h"
+#include "screenshot/screenshot.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -80,31 +80,12 @@ std::string jsonLines(int from, int count) {
     return out;
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const {
-        const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-};
+using Picture = Screenshot;
 
 Picture readPicture(const std::string& path) {
-    Picture pic;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "no screenshot " << path;
-        return pic;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pic.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
-        ADD_FAILURE() << "unreadable screenshot " << path;
-        return Picture{};
-    }
-    pic.width = int(image.width);
-    pic.height = int(image.height);
+    std::string error;
+    Picture pic = readScreenshot(path, &error);
+    if (!error.empty()) ADD_FAILURE() << error;
     return pic;
 }
 

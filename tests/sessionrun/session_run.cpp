@@ -60,24 +60,24 @@ int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env, co
 
 }  // namespace
 
-SessionResult runSession(const SessionRunSpec& spec) {
+SessionResult runSession(const SessionSetup& setup) {
     SessionResult r;
-    bool fresh = spec.root.empty();
-    r.root = fresh ? makeTempRoot("tqsession") : spec.root;
+    bool fresh = setup.root.empty();
+    r.root = fresh ? makeTempRoot("tqsession") : setup.root;
     if (r.root.empty()) return r;
-    std::string modules = spec.moduleDirectory;
-    if (!spec.moduleLibraries.empty()) {
+    std::string modules = setup.moduleDirectory;
+    if (!setup.moduleLibraries.empty()) {
         modules = r.root + "/modules";
-        if (!linkModuleDirectory(modules, spec.moduleLibraries)) {
+        if (!linkModuleDirectory(modules, setup.moduleLibraries)) {
             if (fresh) removeTempRoot(r.root);
             return r;
         }
     }
-    std::ofstream(r.root + "/script.txt") << spec.script;
-    std::vector<std::string> argv = {spec.program, "--headless", "--root", r.root + "/c", "--modules", modules,
+    std::ofstream(r.root + "/script.txt") << setup.script;
+    std::vector<std::string> argv = {setup.program, "--headless", "--root", r.root + "/c", "--modules", modules,
                                      "--script", r.root + "/script.txt", "--log", r.root + "/log.jsonl"};
-    argv.insert(argv.end(), spec.arguments.begin(), spec.arguments.end());
-    r.status = spawnAndWait(argv, environmentOf(spec.environment), r.root + "/output.txt");
+    argv.insert(argv.end(), setup.arguments.begin(), setup.arguments.end());
+    r.status = spawnAndWait(argv, environmentOf(setup.environment), r.root + "/output.txt");
     r.logText = fileText(r.root + "/log.jsonl");
     r.log = fileLines(r.root + "/log.jsonl");
     r.output = fileText(r.root + "/output.txt");

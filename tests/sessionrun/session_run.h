@@ -10,7 +10,7 @@ struct SessionSetting {
     std::string value;
 };
 
-struct SessionRunSpec {
+struct SessionSetup {
     std::string program;                       // the tq executable
     std::string root;                          // the run's directory; empty: a fresh one, removed after
     std::vector<std::string> moduleLibraries;  // linked into ROOT/modules, which is then the module directory
@@ -28,7 +28,9 @@ struct SessionResult {
     std::string root;               // the run's directory (already removed when it was a fresh one)
 };
 
-SessionResult runSession(const SessionRunSpec& spec);
+SessionResult runSession(const SessionSetup& setup);
+// The setup's former name, kept for the tests that use it.
+using SessionRunSpec = SessionSetup;
 
 // A new directory /tmp/PREFIX-XXXXXX, or "" when it cannot be made.
 std::string makeTempRoot(const std::string& prefix);

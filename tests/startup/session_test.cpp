@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -24,16 +25,6 @@ constexpr size_t LOG_RECORD = 75;
 constexpr size_t TEMP_DIRECTORY = 347, ENVIRONMENT_OPTIONS = 606, KEEP_LINES = 608;
 constexpr uint16_t TRIM_LOG_BIT = 1u << 8;
 
-// A JSON string as the event log writes it (the texts here are plain ASCII).
-std::string json(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 struct Box {
     std::string title;
     std::string lines[3];
@@ -42,16 +33,12 @@ struct Box {
 };
 
 std::string boxEvent(const Box& b) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + json(b.title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + json(b.lines[i]);
-    e += "],\"buttons\":[";
-    for (int i = 0; i < 4; i++) e += (i ? "," : "") + json(b.buttons[i]);
-    return e + "],\"chosen\":" + std::to_string(b.chosen) + "}";
+    return messageBoxEvent(b.title, {b.lines[0], b.lines[1], b.lines[2]},
+                           {b.buttons[0], b.buttons[1], b.buttons[2], b.buttons[3]}, b.chosen);
 }
 
-std::string commandEvent(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string EXIT_OK = "{\"event\":\"exit\",\"status\":0}";
+const std::string BEEP = BEEP_EVENT;
+const std::string EXIT_OK = exitEvent(0);
 
 Box notFoundBox(int chosen) {
     return {"Message",
@@ -145,12 +132,12 @@ protected:
 
     // Runs tq headless on drive C: with this script (one command a line).
     Session run(const std::vector<std::string>& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log, result.output};
     }
 
@@ -175,9 +162,9 @@ struct FirstStartCase {
 
 TEST_F(StartupSession, AFirstStartOffersToSaveTheFactoryDefaults) {
     const FirstStartCase cases[] = {
-        {"Enter takes Ok", {"key Enter", "key Enter"}, 3, false},
-        {"Alt and the letter save", {"key Alt+S", "key Enter"}, 2, true},
-        {"the letter alone saves", {"key s", "key Enter"}, 2, true},
+        {"Enter takes Ok", {"key Enter"}, 3, false},
+        {"Alt and the letter save", {"key Alt+S"}, 2, true},
+        {"the letter alone saves", {"key s"}, 2, true},
         {"the script's end takes Ok", {}, 3, false},
     };
     for (const FirstStartCase& c : cases) {
@@ -185,8 +172,8 @@ TEST_F(StartupSession, AFirstStartOffersToSaveTheFactoryDefaults) {
         fs::remove(configPath());
         Session r = run(c.script);
         EXPECT_EQ(r.status, 0) << r.output;
-        // The empty factory temporary directory is not usable and is replaced.
-        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(notFoundBox(c.chosen)), boxEvent(badTempBox(""))}));
+        // The empty factory temporary directory is the program directory, without a box.
+        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(notFoundBox(c.chosen))}));
         EXPECT_EQ(lastEvent(r), EXIT_OK);
         EXPECT_EQ(eventsOf(r, {"command"}), std::vector<std::string>{commandEvent(58)}) << "the desktop is restored";
         if (c.saved) {
@@ -245,10 +232,10 @@ TEST_F(StartupSession, AnIncompatibleFileIsNeitherUsedNorChanged) {
         SCOPED_TRACE(c.name);
         writeFile(configPath(), c.file);
         writeFile(logPath(), logRecords(0, 3));
-        Session r = run({"key Enter", "key Enter"});
+        Session r = run({"key Enter"});
         EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(3)), boxEvent(badTempBox(""))}))
-            << "the factory temporary directory is checked, not the file's";
+        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(3))}))
+            << "the factory temporary directory (none: the program directory) is taken, not the file's";
         EXPECT_EQ(readFile(configPath()), c.file);
         EXPECT_EQ(readFile(logPath()), logRecords(0, 3)) << "the file's number of lines to keep is not used";
         EXPECT_EQ(programDirectory(), (std::vector<std::string>{"TQ.CFG", "TQRTPP.LOG"}));
@@ -259,9 +246,9 @@ TEST_F(StartupSession, SaveDefaultsReplacesAnIncompatibleFile) {
     std::vector<uint8_t> record = quietRecord();
     setWord(record, KEEP_LINES, 1);
     writeFile(configPath(), configFile(record, "01.00"));
-    Session r = run({"key Alt+S", "key Enter"});
+    Session r = run({"key Alt+S"});
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(2)), boxEvent(badTempBox(""))}));
+    EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(2))}));
     std::vector<uint8_t> file = readFile(configPath());
     ASSERT_EQ(file.size(), LEAD_IN + VERSION + RECORD);
     EXPECT_EQ(std::string(file.begin() + LEAD_IN, file.begin() + LEAD_IN + VERSION), "02.10");

@@ -6,24 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "sessionrun/screen_places.h"
 #include "sessionrun/session_run.h"
 
 namespace {
 
 std::vector<std::string> commandsOfRun(const std::string& script) {
-    SessionRunSpec spec;
-    spec.root = makeTempRoot("tqcmdlog");
-    if (spec.root.empty()) return {};
-    spec.program = TQ_UI_PROGRAM;
-    spec.moduleDirectory = TQ_UI_REAL_MODULE_DIR;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
-    spec.script = script;
-    SessionResult run = runSession(spec);
+    SessionSetup setup;
+    setup.root = makeTempRoot("tqcmdlog");
+    if (setup.root.empty()) return {};
+    setup.program = TQ_UI_PROGRAM;
+    setup.moduleDirectory = TQ_UI_REAL_MODULE_DIR;
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+    setup.script = script;
+    SessionResult run = runSession(setup);
     EXPECT_TRUE(run.status == 0);
     std::vector<std::string> commands;
     for (const std::string& l : linesStartingWith(run.log, "{\"event\":\"command\""))
         commands.push_back(l.substr(l.find("\"code\":") + 7, l.size() - l.find("\"code\":") - 8));
-    EXPECT_TRUE(removeTempRoot(spec.root));
+    EXPECT_TRUE(removeTempRoot(setup.root));
     return commands;
 }
 
@@ -33,7 +34,7 @@ TEST(CommandLogSession, EveryCommandChosenInAWindowIsLoggedOnce) {
     const std::string script =
         "key Enter\nkey Enter\n"
         "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
-        "key F9\nclick 270 125\nclick 410 394\n"
+        + openFirstWindowScript() +
         "key Ctrl+T\nkey Ctrl+D\nkey Alt+F4\n";
     EXPECT_EQ(commandsOfRun(script), (std::vector<std::string>{"58", "36", "51", "39", "77", "18", "64"}));
 }

@@ -8,7 +8,7 @@
 
 #include "host/dos_files.h"
 #include "host/screen/image.h"
-#include "host/ui/printing.h"
+#include "host/printing.h"
 #include "host/ui/ui_state.h"
 #include "ui_fixture.h"
 

@@ -47,13 +47,13 @@ std::vector<std::string> UiTest::events(const std::string& kind) const {
 }
 
 ProgramRun runProgram(const std::string& root, const std::string& script, const std::vector<std::string>& extra) {
-    SessionRunSpec spec;
-    spec.program = TQ_UI_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_UI_TEST_MODULE_DIR;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"TQ_FONT", "builtin"}};
-    spec.arguments = extra;
-    spec.script = script;
-    SessionResult run = runSession(spec);
+    SessionSetup setup;
+    setup.program = TQ_UI_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_UI_TEST_MODULE_DIR;
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"TQ_FONT", "builtin"}};
+    setup.arguments = extra;
+    setup.script = script;
+    SessionResult run = runSession(setup);
     return {run.status, run.logText};
 }

@@ -32,9 +32,9 @@ bool grow(T** buffer, size_t* capacity, size_t needed) {
 
 }  // namespace
 
-ScanResult scanDirectory(const FileSpec& spec, NameTable* out) {
+ScanResult scanDirectory(const FilePattern& pattern, NameTable* out) {
     *out = NameTable{-1, nullptr, 0, nullptr, 0};
-    const char* dirPath = spec.directory.empty() ? "." : spec.directory.c_str();
+    const char* dirPath = pattern.directory.empty() ? "." : pattern.directory.c_str();
     int dirFd = open(dirPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return SCAN_NOT_FOUND;
     int listFd = dup(dirFd);
@@ -48,7 +48,7 @@ ScanResult scanDirectory(const FileSpec& spec, NameTable* out) {
     bool memoryOk = true;
     while (const struct dirent* e = readdir(dir)) {
         // Names starting with "." are hidden.
-        if (e->d_name[0] == '.' || !fileSpecMatches(spec, e->d_name) || !isRegularFile(dirFd, e)) continue;
+        if (e->d_name[0] == '.' || !filePatternMatches(pattern, e->d_name) || !isRegularFile(dirFd, e)) continue;
         size_t len = std::strlen(e->d_name) + 1;
         if (!grow(&out->text, &textCapacity, out->textSize + len) ||
             !grow(&out->offsets, &offsetCapacity, out->count + 1)) {

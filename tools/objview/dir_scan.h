@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "file_spec.h"
+#include "file_pattern.h"
 
 struct NameTable {
     int directoryFd;  // the scanned directory, for opening the files in it
@@ -15,7 +15,7 @@ struct NameTable {
 
 enum ScanResult { SCAN_OK, SCAN_NOT_FOUND, SCAN_NO_MEMORY };
 
-ScanResult scanDirectory(const FileSpec& spec, NameTable* out);
+ScanResult scanDirectory(const FilePattern& pattern, NameTable* out);
 // Sorts the names ascending, comparing bytes.
 void sortNameTable(NameTable* table);
 inline const char* tableName(const NameTable& t, size_t i) { return t.text + t.offsets[i]; }

@@ -12,7 +12,7 @@ struct CivilDate {
 };
 
 struct RunSettings {
-    const char* fileSpec;  // the first argument, as typed
+    const char* filePattern;  // the first argument, as typed
     ViewKind view;
     bool dateGiven;        // /DATE=DDMMYYYY seen
     CivilDate date;        // the /DATE= value

@@ -1,4 +1,4 @@
-#include "file_spec.h"
+#include "file_pattern.h"
 
 #include <cstring>
 
@@ -30,11 +30,11 @@ bool wildMatch(const char* p, const char* t, const char* tEnd) {
 
 }  // namespace
 
-FileSpec splitFileSpec(const char* spec) {
-    FileSpec out;
-    const char* slash = std::strrchr(spec, '/');
-    const char* last = slash ? slash + 1 : spec;
-    out.directory.assign(spec, size_t(last - spec));
+FilePattern splitFilePattern(const char* pattern) {
+    FilePattern out;
+    const char* slash = std::strrchr(pattern, '/');
+    const char* last = slash ? slash + 1 : pattern;
+    out.directory.assign(pattern, size_t(last - pattern));
     std::string component = last;
     if (component == "." || component == "..") {
         out.directory += component + "/";
@@ -52,12 +52,12 @@ FileSpec splitFileSpec(const char* spec) {
     return out;
 }
 
-std::string fileSpecPattern(const FileSpec& spec) { return spec.directory + spec.name + "." + spec.extension; }
+std::string filePatternText(const FilePattern& pattern) { return pattern.directory + pattern.name + "." + pattern.extension; }
 
-bool fileSpecMatches(const FileSpec& spec, const char* fileName) {
+bool filePatternMatches(const FilePattern& pattern, const char* fileName) {
     const char* end = fileName + std::strlen(fileName);
     const char* dot = std::strrchr(fileName, '.');
     const char* nameEnd = dot ? dot : end;
     const char* extension = dot ? dot + 1 : end;
-    return wildMatch(spec.name.c_str(), fileName, nameEnd) && wildMatch(spec.extension.c_str(), extension, end);
+    return wildMatch(pattern.name.c_str(), fileName, nameEnd) && wildMatch(pattern.extension.c_str(), extension, end);
 }

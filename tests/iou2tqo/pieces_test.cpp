@@ -16,7 +16,7 @@ std::string text(const IouFile& f, IouText t) { return std::string(f.data + t.at
 
 }  // namespace
 
-TEST(Parts, Options) {
+TEST(Pieces, Options) {
     struct Case {
         std::vector<const char*> args;
         OptionsResult result;
@@ -51,7 +51,7 @@ TEST(Parts, Options) {
     }
 }
 
-TEST(Parts, QuoteLines) {
+TEST(Pieces, QuoteLines) {
     struct Case {
         const char* line;
         const char* name;
@@ -82,7 +82,7 @@ TEST(Parts, QuoteLines) {
     }
 }
 
-TEST(Parts, DateLine) {
+TEST(Pieces, DateLine) {
     std::string data = "IOU\r\n;c\r\n29022024  \r\nh\r\n";
     IouFile f;
     uint32_t bad;
@@ -94,7 +94,7 @@ TEST(Parts, DateLine) {
     EXPECT_EQ(f.quoteCount, 0u);
 }
 
-TEST(Parts, ObjectNames) {
+TEST(Pieces, ObjectNames) {
     struct Case {
         const char* name;
         bool safe;
@@ -116,7 +116,7 @@ TEST(Parts, ObjectNames) {
     EXPECT_FALSE(joinObjectPath("a-very-long-directory-name-indeed-longer-than-the-room", "AHOLD.TQO", path, 32));
 }
 
-TEST(Parts, PriceTexts) {
+TEST(Pieces, PriceTexts) {
     struct Case {
         const char* text;
         int bits;
@@ -136,7 +136,7 @@ TEST(Parts, PriceTexts) {
     }
 }
 
-TEST(Parts, Wildcards) {
+TEST(Pieces, Wildcards) {
     struct Case {
         const char* pattern;
         const char* name;

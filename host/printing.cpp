@@ -1,4 +1,4 @@
-#include "host/ui/printing.h"
+#include "host/printing.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,6 @@
 
 #include "host/dos_files.h"
 #include "host/host_state.h"
-#include "host/ui/ui_state.h"
 #include "module/path_helpers.h"
 
 extern char** environ;
@@ -23,6 +22,7 @@ struct PrintJob {
     char path[DOS_MAXPATH + 16] = {};
 };
 PrintJob job;
+PrintRecorder recorder = nullptr;
 
 std::string readBack(int handle) {
     std::string text;
@@ -63,8 +63,10 @@ std::string findPrintCommand() {
     return "";
 }
 
-int uiPrintOpen(const char* defaultFileName) {
-    HostBlock* hb = uiBlock();
+void setPrintRecorder(PrintRecorder r) { recorder = r; }
+
+int hostPrintOpen(const char* defaultFileName) {
+    HostBlock* hb = hostBlock();
     if (!hb || job.handle >= 0) return -1;
     char port[CONFIG_PRINTER_PORT_SIZE];
     copyConfigPrinterPort(hb->config, port);
@@ -92,8 +94,8 @@ int uiPrintOpen(const char* defaultFileName) {
     return h;
 }
 
-void uiPrintClose(int handle) {
-    HostBlock* hb = uiBlock();
+void hostPrintClose(int handle) {
+    HostBlock* hb = hostBlock();
     if (handle < 0) return;
     if (handle != job.handle) {
         dosClose(handle);
@@ -102,7 +104,7 @@ void uiPrintClose(int handle) {
     if (hb && configPrintFormFeed(hb->config)) dosWrite(handle, "\f", 1);
     std::string text = readBack(handle);
     dosClose(handle);
-    event_log_print(&ui().log, job.path, text.data(), text.size());
+    if (recorder) recorder(job.path, text.data(), text.size());
     if (job.toPrinter) {
         std::string lp = findPrintCommand();
         char host[4096];

@@ -4,14 +4,14 @@
 #pragma once
 #include <string>
 
-struct FileSpec {
+struct FilePattern {
     std::string directory;  // as typed, ending in "/" unless empty
     std::string name;       // upper case; "*" when the pattern names no name
     std::string extension;  // upper case, without the "."; "TQO" when none is given
 };
 
-FileSpec splitFileSpec(const char* spec);
+FilePattern splitFilePattern(const char* pattern);
 // The search pattern as shown in messages: directory + name + "." + extension.
-std::string fileSpecPattern(const FileSpec& spec);
+std::string filePatternText(const FilePattern& pattern);
 // True when a directory entry's name matches the name and extension of the pattern.
-bool fileSpecMatches(const FileSpec& spec, const char* fileName);
+bool filePatternMatches(const FilePattern& pattern, const char* fileName);

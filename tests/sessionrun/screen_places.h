@@ -1,0 +1,34 @@
+// Named places that session scripts click, computed from a layout rather than copied as bare
+// pixel pairs: a box of character cells centred on the screen as the dialog kit places it.
+#pragma once
+#include <string>
+
+struct ScreenPoint {
+    int x, y;
+};
+
+struct CentredCells {
+    int x1, y1;          // top left of the box
+    int cellWidth = 8;   // the built-in font
+    int lineHeight = 18; // its height and the line spacing
+    // The top left of a cell, moved by dx, dy pixels.
+    ScreenPoint at(int column, int line, int dx = 0, int dy = 0) const {
+        return {x1 + column * cellWidth + dx, y1 + line * lineHeight + dy};
+    }
+};
+
+// A box of `columns` by `lines` cells centred on a screen of the given size.
+inline CentredCells centredCells(int screenWidth, int screenHeight, int columns, int lines) {
+    return {(screenWidth - columns * 8) / 2, (screenHeight - lines * 18) / 2};
+}
+
+inline std::string clickAt(ScreenPoint p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// The window dialog at 640x480 (66 by 20 cells): the first entry of its first list and its
+// Ok button.
+inline ScreenPoint windowDialogFirstEntry() { return centredCells(640, 480, 66, 20).at(26, 3, 0, 11); }
+inline ScreenPoint windowDialogOk() { return centredCells(640, 480, 66, 20).at(44, 18, 2, 10); }
+// Opens the window dialog (F9) and opens the first name of its first list.
+inline std::string openFirstWindowScript() {
+    return "key F9\n" + clickAt(windowDialogFirstEntry()) + "\n" + clickAt(windowDialogOk()) + "\n";
+}
