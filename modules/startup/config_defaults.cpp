@@ -17,44 +17,13 @@ constexpr uint16_t OPTION_WORD_604 = 2593;
 constexpr uint16_t LOG_KEEP_LINES = 1000;
 constexpr uint16_t OPEN_INCLUDE_SET_OBJECTS = 1;
 constexpr uint16_t OPEN_PERIOD_LENGTH = 2000;
-constexpr uint16_t NEW_OBJECT_LENGTH = 5;
+constexpr uint16_t NEW_OBJECT_LENGTH = FACTORY_NEW_OBJECT_LENGTH;
 
 const char* const CHANNEL_NAMES[CONFIG_CHANNEL_COUNT] = {"NL3", "ARD_ZDF", "BBC2", "BRT1", "TV5", "CNN", "", "", "", ""};
 const char* const CHANNEL_RECOGNITION[CONFIG_CHANNEL_COUNT] = {"NOS-TT", "ARD/ZDF", "CEEFAX", "BRTN", "TELETEXT",
                                                                "CNNTEXT", "", "", "", ""};
 constexpr char TIME_CHANNEL[] = "NL3";
 constexpr char PRINTER_PORT[] = "LPT1";
-
-// The default object description.
-constexpr char CURRENCY[] = "f";
-constexpr uint8_t PRECISION_BITS = 8;
-constexpr uint8_t DECIMALS_SHOWN = 2;
-constexpr uint16_t WARN_DIFFERENCE = 5;
-constexpr uint8_t AXIS_LABEL_WIDTH = 6;
-constexpr uint8_t DATE_LEVEL_AUTOMATIC = 0;
-// A new object sets its own graph period; the template's length is that of a new object.
-constexpr uint16_t GRAPH_LENGTH = NEW_OBJECT_LENGTH;
-constexpr char FIRST_LINE_FORMULA[] = "PRICE(CUROBJ())";
-constexpr uint16_t TICKS_CROSS = 3;
-constexpr uint16_t GRID_STYLE = 1;
-// Automatic data labels, box, vertical and horizontal major grid, grid line styles, time-axis major ticks.
-constexpr uint16_t DISPLAY_FLAGS = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 6) | (GRID_STYLE << 8) |
-                                   (GRID_STYLE << 11) | (TICKS_CROSS << 14);
-// Time-axis minor ticks, use current date, value-axis major and minor ticks.
-constexpr uint16_t GRAPH_FLAGS = TICKS_CROSS | GRAPH_ENDS_TODAY | (TICKS_CROSS << 3) | (TICKS_CROSS << 5);
-constexpr uint16_t LINE_VISIBLE = 1u << 3;
-constexpr uint8_t LINE_COLOURS[GRAPH_LINE_COUNT] = {1, 4, 3, 4, 5, 6, 7, 0};
-constexpr uint16_t SCALE_UNIT_AFTER = 1;
-constexpr uint16_t SCALE_DECIMALS = 2;
-const char* const SCALE_UNITS[VALUE_SCALE_COUNT] = {"f", "%", "", ""};
-constexpr uint16_t SCALE_FORMATS[VALUE_SCALE_COUNT] = {SCALE_DECIMALS << 1, SCALE_UNIT_AFTER | (SCALE_DECIMALS << 1),
-                                                       SCALE_DECIMALS << 1, SCALE_DECIMALS << 1};
-
-void copyText(void* field, size_t width, const char* text) {
-    std::memset(field, 0, width);
-    size_t n = std::strlen(text);
-    std::memcpy(field, text, n < width ? n : width - 1);
-}
 
 }  // namespace
 
@@ -67,29 +36,6 @@ const DateFormatPair FACTORY_DATE_FORMATS[CONFIG_DATE_FORMAT_COUNT] = {
     makeDateFormat(DATE_WEEKDAY_NONE, DATE_DAY_NONE, DATE_MONTH_SHORT, DATE_YEAR_NONE, DATE_ORDER_DMY, 0),
     makeDateFormat(DATE_WEEKDAY_NONE, DATE_DAY_NONE, DATE_MONTH_NONE, DATE_YEAR_TWO_DIGITS, DATE_ORDER_DMY, '/'),
 };
-
-void factoryDefaultObject(ObjectInfo* info, PackedDate firstDate) {
-    *info = ObjectInfo{};
-    info->type = 0;
-    copyText(info->currency, sizeof info->currency, CURRENCY);
-    info->precisionBits = PRECISION_BITS;
-    info->reserved151 = DATE_LEVEL_AUTOMATIC;  // the graph's date level
-    info->leftLabelWidth = AXIS_LABEL_WIDTH;
-    info->rightLabelWidth = AXIS_LABEL_WIDTH;
-    info->decimalsShown = DECIMALS_SHOWN;
-    info->warnDifference = WARN_DIFFERENCE;
-    info->displayFlags = DISPLAY_FLAGS;
-    info->graphFlags = GRAPH_FLAGS;
-    info->graphFirstDate = firstDate;
-    info->graphLength = GRAPH_LENGTH;
-    for (size_t i = 0; i < GRAPH_LINE_COUNT; i++) info->graphLines[i].format = LINE_COLOURS[i];
-    copyText(info->graphLines[0].formula, GRAPH_FORMULA_SIZE, FIRST_LINE_FORMULA);
-    info->graphLines[0].format |= LINE_VISIBLE;
-    for (size_t i = 0; i < VALUE_SCALE_COUNT; i++) {
-        copyText(info->valueScales[i].text, VALUE_SCALE_TEXT_SIZE, SCALE_UNITS[i]);
-        info->valueScales[i].format = SCALE_FORMATS[i];
-    }
-}
 
 void applyFactoryDefaults(HostBlock* hb) {
     ConfigRecord& c = hb->config;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "objfile/default_object.h"
 #include "objfile/object_file.h"
 #include "objfile/object_type.h"
 #include "objfile/trading_calendar.h"
@@ -76,7 +77,9 @@ PackedDate today() {
 }
 
 bool writeSample(const std::string& dir, const Sample& s, int years, CalendarPos lastPos) {
-    ObjectInfo info{};
+    // The graph settings are those of a new object: a visible price line, labelled axes.
+    ObjectInfo info;
+    factoryDefaultObject(&info, calendarDate(0));
     std::snprintf(info.description, sizeof info.description, "%s", s.description);
     std::snprintf(info.market, sizeof info.market, "%s", s.market);
     std::snprintf(info.country, sizeof info.country, "%s", s.country);
@@ -86,10 +89,10 @@ bool writeSample(const std::string& dir, const Sample& s, int years, CalendarPos
     info.precisionBits = uint8_t(precisionBitsForDecimals(s.decimals + 1 > 6 ? 6 : s.decimals + 1));
     info.decimalsShown = uint8_t(s.decimals);
     info.warnDifference = 10;
-    info.graphFlags = GRAPH_ENDS_TODAY;
     info.graphLength = PERIOD_YEAR;
-    std::memcpy(info.graphLines[0].formula, "P", 1);
-    info.graphLines[0].format = 0x0101;
+    info.graphFirstDate = calendarDate(lastPos + 1 > CalendarPos(PERIOD_YEAR) ? lastPos + 1 - CalendarPos(PERIOD_YEAR) : 0);
+    // The price axis is labelled in the object's own currency.
+    factory_object::copyText(info.valueScales[0].text, sizeof info.valueScales[0].text, s.currency);
 
     size_t days = size_t(years) * PERIOD_YEAR;
     CalendarPos firstPos = lastPos + 1 > CalendarPos(days) ? lastPos + 1 - CalendarPos(days) : 0;
