@@ -180,6 +180,25 @@ void drawHead(HostBlock* hb, Screen* s, MenuHead* h, bool selected) {
     lookMarkedText(s, h->left, (bottom + 1 - ch) / 2, h->title, selected ? LOOK_LIGHT : LOOK_INK);
 }
 
+// The head drawn next to `head` on the bar, `step` +1 to the right or -1 to the left, going
+// round at the ends. The window's own heads sit between the main menu's left and right
+// groups, so the order of the bar's list is not the order on screen.
+int neighbourHead(const MenuBarHeads& bar, int head, int step) {
+    auto before = [&](int a, int b) {  // a is drawn left of b
+        return bar.heads[a]->left != bar.heads[b]->left ? bar.heads[a]->left < bar.heads[b]->left : a < b;
+    };
+    int best = -1, end = -1;
+    for (int i = 0; i < bar.count; i++) {
+        if (i == head) continue;
+        bool beyond = step > 0 ? before(head, i) : before(i, head);
+        if (beyond && (best < 0 || (step > 0 ? before(i, best) : before(best, i)))) best = i;
+        // The far end on the other side, for going round.
+        if (end < 0 || (step > 0 ? before(i, end) : before(end, i))) end = i;
+    }
+    if (best >= 0) return best;
+    return end >= 0 && (step > 0 ? before(end, head) : before(head, end)) ? end : head;
+}
+
 void setCursor(HostBlock* hb, Screen* s, MenuPanel* p, int cursor) {
     if (cursor == p->cursor) return;
     int old = p->cursor;
@@ -418,13 +437,13 @@ uint8_t menuRun(HostBlock* hb, int head, bool byPointer) {
                     closePanel(s, &sub);
                     subOf = -1;
                 } else {
-                    openHead((head + bar.count - 1) % bar.count, true);
+                    openHead(neighbourHead(bar, head, -1), true);
                 }
             } else if (e.key == KEY_RIGHT) {
                 if (!sub.open && pull.cursor >= 0 && pull.items[pull.cursor].subItems)
                     openSub(pull.cursor, true);
                 else
-                    openHead((head + 1) % bar.count, true);
+                    openHead(neighbourHead(bar, head, 1), true);
             } else if (e.key == KEY_UP || e.key == KEY_DOWN) {
                 setCursor(hb, s, &cur, stepCursor(cur, e.key == KEY_UP ? -1 : 1));
             } else if (e.key == KEY_ENTER) {

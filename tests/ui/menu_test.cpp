@@ -128,6 +128,41 @@ TEST_F(MenuTest, WindowMenuShortCutsComeFirstAndItsHeadIsPlacedOnTheBar) {
     EXPECT_EQ(menuBarHeads(hb).count, 2);
 }
 
+// The window's own head is drawn after the main menu's left heads and before a head the main
+// menu places at the right of the bar; the arrow keys walk the heads in that order.
+struct WalkCase {
+    const char* script;
+    int command;
+};
+
+class MenuWalk : public MenuTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(MenuWalk, ArrowKeysWalkTheHeadsInTheOrderTheyAreDrawn) {
+    start(GetParam().script);
+    static MenuItem windowItems[1], own[1];
+    static MenuHead windowHead, editorHead;
+    item(&windowItems[0], "Cascade", 44, 0, MENU_ITEM_SELECTABLE);
+    windowHead = {" Window", 21, 520, 584, 1, windowItems, nullptr};
+    heads[1].next = &windowHead;
+    item(&own[0], "Goto today", 39, 0, MENU_ITEM_SELECTABLE);
+    editorHead = {" Editor", 12, 0, 0, 1, own, nullptr};
+    s->set_window_menu(&editorHead);
+    HostEvent e = next();
+    ASSERT_EQ(e.kind, HOST_EVENT_COMMAND) << GetParam().script;
+    EXPECT_EQ(e.command, GetParam().command) << GetParam().script;
+    s->set_window_menu(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, MenuWalk,
+    ::testing::Values(WalkCase{"key Alt+S\nkey Right\nkey Enter\n", 39},              // Settings, then the window's head
+                      WalkCase{"key F10\nkey Right\nkey Right\nkey Enter\n", 39},
+                      WalkCase{"key Alt+E\nkey Right\nkey Enter\n", 44},              // then the right-hand head
+                      WalkCase{"key Alt+W\nkey Left\nkey Enter\n", 39},
+                      WalkCase{"key Alt+E\nkey Left\nkey Right\nkey Right\nkey Enter\n", 44},
+                      WalkCase{"key Alt+W\nkey Right\nkey Enter\n", 36},              // round to File
+                      WalkCase{"key Alt+F\nkey Left\nkey Enter\n", 44}));            // round to the last head
+
 TEST_F(MenuTest, HeadLettersComeFromTheTitle) {
     start("");
     MenuBarHeads bar = menuBarHeads(hb);
