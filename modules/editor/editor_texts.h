@@ -1,5 +1,6 @@
 // The editor's own texts: menu items, headings, the window without data and its message boxes.
 #pragma once
+#include "module/menu_texts.h"
 
 inline constexpr char TEXT_MENU_HEAD[] = " Editor";
 inline constexpr char TEXT_SHOW_LABELS[] = "Show date labels";
@@ -7,9 +8,6 @@ inline constexpr char TEXT_HIDE_LABELS[] = "Hide date labels";
 inline constexpr char TEXT_GOTO_TODAY[] = "Goto today";
 inline constexpr char TEXT_EXTEND[] = "Extend with 5 days";
 inline constexpr char TEXT_SPLIT[] = "Split price...";
-inline constexpr char TEXT_SHOW_TOOLBOX[] = "Show toolbox";
-inline constexpr char TEXT_HIDE_TOOLBOX[] = "Hide toolbox";
-inline constexpr char TEXT_NO_TOOLBOX[] = "No toolbox";
 
 inline constexpr char TEXT_LABEL_HEADING[] = "Date label";
 inline constexpr char TEXT_NO_MEMORY_TO_DISPLAY[] = "Not enough memory to display object";

@@ -1,5 +1,6 @@
 // The graph window's own texts.
 #pragma once
+#include "module/menu_texts.h"
 
 inline constexpr char TEXT_NO_DATA[] = "Data not in memory";
 inline constexpr char TEXT_INSUFFICIENT[] = "Insufficient data";
@@ -31,6 +32,3 @@ inline constexpr char TEXT_ZOOM_IN[] = "In";
 inline constexpr char TEXT_ZOOM_OUT[] = "Out";
 inline constexpr char TEXT_CANCEL_ZOOM[] = "Cancel zoom lines";
 inline constexpr char TEXT_MOMENTUM[] = "Momentum...";
-inline constexpr char TEXT_SHOW_TOOLBOX[] = "Show toolbox";
-inline constexpr char TEXT_HIDE_TOOLBOX[] = "Hide toolbox";
-inline constexpr char TEXT_NO_TOOLBOX[] = "No toolbox";

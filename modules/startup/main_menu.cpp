@@ -4,6 +4,7 @@
 
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/menu_texts.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ constexpr ItemDef OPTIONS_ITEMS[] = {
 constexpr ItemDef WINDOW_ITEMS[] = {
     {"Open...", "F9", KEY_F9, CMD_WINDOW_OPEN, MENU_ITEM_SELECTABLE, false},
     SEPARATOR,
-    {"No toolbox", "Alt+T", KEY_ALT_T, CMD_TOOLBOX, MENU_ITEM_UNAVAILABLE, false},
+    {TEXT_NO_TOOLBOX, "Alt+T", KEY_ALT_T, CMD_TOOLBOX, MENU_ITEM_UNAVAILABLE, false},
     SEPARATOR,
     {"Arrange icons", "Alt+A", KEY_ALT_A, CMD_ARRANGE_ICONS, MENU_ITEM_SELECTABLE, false},
     {"Close all", "Alt+C", KEY_ALT_C, CMD_CLOSE_ALL, MENU_ITEM_UNAVAILABLE, false},

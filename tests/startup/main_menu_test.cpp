@@ -2,6 +2,8 @@
 // places on the menu bar.
 #include <cstring>
 
+#include "module/command_codes.h"
+#include "module/menu_texts.h"
 #include "startup/main_menu.h"
 #include "startup/startup_host.h"
 
@@ -123,6 +125,18 @@ TEST_F(MainMenu, HeadsAndItemsAreThoseOfTheTable) {
         }
         EXPECT_EQ(head, nullptr) << "six heads and no more";
     }
+}
+
+// A window gives the toolbox item back with the shared text when it leaves; the main menu
+// starts with the same one, so the item reads alike before the first window and after the last.
+TEST_F(MainMenu, TheToolboxItemStartsWithTheSharedTextWindowsGiveBack) {
+    const MenuItem* toolbox = nullptr;
+    for (const MenuHead* h = buildMainMenu(hb); h; h = h->next)
+        for (int i = 0; i < h->itemCount; i++)
+            if (h->items[i].command == CMD_TOOLBOX) toolbox = &h->items[i];
+    ASSERT_NE(toolbox, nullptr);
+    EXPECT_STREQ(toolbox->text, TEXT_NO_TOOLBOX);
+    EXPECT_EQ(toolbox->state, MENU_ITEM_UNAVAILABLE);
 }
 
 struct BarCase {
