@@ -1,9 +1,9 @@
 #include "editor/editor_menu.h"
 
-#include <cstring>
-
 #include "editor/editor_texts.h"
 #include "module/command_codes.h"
+#include "module/key_codes.h"
+#include "module/window_menu.h"
 
 namespace {
 
@@ -11,17 +11,12 @@ constexpr int ITEM_COUNT = 6;
 constexpr uint8_t MENU_WIDTH = 28;
 constexpr int HEAD_LEFT_CHARS = 32, HEAD_RIGHT_CHARS = 40;
 
-struct ItemEntry {
-    const char* text;
-    uint8_t command;
-    const char* shortcut;
-    uint16_t key;
-};
-constexpr ItemEntry ITEMS[ITEM_COUNT] = {
-    {TEXT_SHOW_LABELS, CMD_DATE_LABELS, "Ctrl+D", 4},
-    {TEXT_GOTO_TODAY, CMD_GOTO_TODAY, "Ctrl+T", 20},
+constexpr WindowMenuPlace PLACE = {TEXT_MENU_HEAD, MENU_WIDTH, HEAD_LEFT_CHARS, HEAD_RIGHT_CHARS};
+constexpr WindowMenuEntry ITEMS[ITEM_COUNT] = {
+    {TEXT_SHOW_LABELS, CMD_DATE_LABELS, "Ctrl+D", uint16_t(ctrlKey('D'))},
+    {TEXT_GOTO_TODAY, CMD_GOTO_TODAY, "Ctrl+T", uint16_t(ctrlKey('T'))},
     {"", 0, "", 0},
-    {TEXT_EXTEND, CMD_EXTEND_FIVE_DAYS, "Ctrl+E", 5},
+    {TEXT_EXTEND, CMD_EXTEND_FIVE_DAYS, "Ctrl+E", uint16_t(ctrlKey('E'))},
     {"", 0, "", 0},
     {TEXT_SPLIT, CMD_SPLIT_PRICE, "", 0},
 };
@@ -31,26 +26,10 @@ MenuHead head;
 
 }  // namespace
 
+// Every item starts unavailable; installing the menu makes those the window can do selectable.
 void buildEditorMenu(const HostBlock* hb) {
-    for (int i = 0; i < ITEM_COUNT; i++) {
-        MenuItem& it = items[i];
-        it = MenuItem{};
-        std::strncpy(it.text, ITEMS[i].text, MENU_ITEM_TEXT_SIZE - 1);
-        std::strncpy(it.shortcut, ITEMS[i].shortcut, MENU_SHORTCUT_TEXT_SIZE - 1);
-        it.command = ITEMS[i].command;
-        it.key = ITEMS[i].key;
-        it.state = ITEMS[i].command ? MENU_ITEM_UNAVAILABLE : MENU_ITEM_SEPARATOR;
-    }
-    head = MenuHead{};
-    std::strcpy(head.title, TEXT_MENU_HEAD);
-    head.width = MENU_WIDTH;
-    head.left = int16_t(HEAD_LEFT_CHARS * hb->charWidth);
-    head.right = int16_t(HEAD_RIGHT_CHARS * hb->charWidth);
-    head.itemCount = ITEM_COUNT;
-    head.items = items;
-    head.next = nullptr;
+    buildWindowMenu(hb, PLACE, ITEMS, ITEM_COUNT, MENU_ITEM_UNAVAILABLE, items, &head);
 }
-
 
 void setTodayItemState(EditorCall& c) {
     const HostServices& s = *c.s;
