@@ -211,13 +211,9 @@ protected:
         setup.moduleDirectory = root + "/modules";
         setup.script = scriptOf(script);
         SessionResult result = runSession(setup);
-        Session r{result.status, {}};
         bool started = false;
-        for (const std::string& line : result.log) {
-            // Left out: the screenshots and the desktop's own save at Exit.
-            if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
-            started = started || line == command(58);
-        }
+        // Left out: the screenshots and the desktop's own save at Exit.
+        Session r{result.status, eventsAfterStartUp(result.log, &started)};
         EXPECT_TRUE(started) << "the start-up ran";
         EXPECT_EQ(r.status, 0);
         return r;

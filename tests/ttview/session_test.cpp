@@ -115,14 +115,14 @@ protected:
     }
 
     SessionResult run(const std::string& script, const std::string& screen = "640x480") {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                            {"TQ_TODAY", "2024-03-15"}, {"TQ_SCREEN", screen}, {"TQ_TELETEXT", root + "/tt"}};
-        spec.script = script;
-        SessionResult r = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+        setup.environment = fixedSettings("2024-03-15", screen);
+        setup.environment.push_back({"TQ_TELETEXT", root + "/tt"});
+        setup.script = script;
+        SessionResult r = runSession(setup);
         EXPECT_EQ(r.status, 0) << r.output;
         return r;
     }
@@ -415,14 +415,14 @@ TEST_F(TeletextViewerPages, ARestoredWindowAsksForItsPageAgain) {
 }
 
 TEST_F(TeletextViewerPages, WithoutTeletextTheWindowSaysSo) {
-    SessionRunSpec spec;
-    spec.program = TQ_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                        {"TQ_TELETEXT", ""}};
-    spec.script = OPEN + "type 200\nkey PgDn\nwait 2\n" + snap("none");
-    SessionResult r = runSession(spec);
+    SessionSetup setup;
+    setup.program = TQ_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
+                         {"TQ_TELETEXT", ""}};
+    setup.script = OPEN + "type 200\nkey PgDn\nwait 2\n" + snap("none");
+    SessionResult r = runSession(setup);
     EXPECT_EQ(r.status, 0);
     Picture pic = picture("none");
     EXPECT_TRUE(showsText(pic, "No teletext", rgb(0), rgb(15))) << r.logText;
