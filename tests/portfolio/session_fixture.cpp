@@ -1,7 +1,5 @@
 #include "session_fixture.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "objfile/object_file.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
+#include "sessionrun/snap_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -41,11 +40,6 @@ std::string findFile(const std::string& dir, const std::string& name) {
 }
 
 }  // namespace
-
-uint32_t Picture::at(int x, int y) const {
-    const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-}
 
 void PortfolioSession::SetUp() {
     root = makeTempRoot("tqportfolio");
@@ -113,24 +107,7 @@ std::string PortfolioSession::printFile(const std::string& name) const {
     return std::string(bytes.begin(), bytes.end());
 }
 
-Picture PortfolioSession::picture(const std::string& name) const {
-    Picture pic;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, snapPath(name).c_str())) {
-        ADD_FAILURE() << "no screenshot " << name;
-        return pic;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pic.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
-        ADD_FAILURE() << "unreadable screenshot " << name;
-        return Picture{};
-    }
-    pic.width = int(image.width);
-    pic.height = int(image.height);
-    return pic;
-}
+Picture PortfolioSession::picture(const std::string& name) const { return snapPicture(snapPath(name)); }
 
 bool PortfolioSession::showsText(const Picture& pic, const std::string& text, uint32_t color) const {
     int w = font.width * int(text.size()), h = font.height;

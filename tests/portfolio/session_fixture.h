@@ -12,6 +12,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/portfolio_file.h"
 #include "objfile/price.h"
+#include "sessionrun/screenshot.h"
 
 constexpr uint32_t INK_BLACK = 0x000000;
 constexpr uint32_t INK_WHITE = 0xFFFFFF;  // the text of the selection bar
@@ -21,12 +22,6 @@ struct PortfolioRun {
     std::vector<std::string> log;  // without the module lines
 };
 
-// A screenshot as RGB pixels.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const;
-};
 
 class PortfolioSession : public ::testing::Test {
 protected:
