@@ -62,6 +62,14 @@ inline EditorPlaces editorPlaces(int dateChars, int rowCount, const EditorScreen
     return p;
 }
 
+// The editor window's menu: its head on the menu bar from column 32 to column 40, its pull-down
+// below the bar, two pixels of frame and then its items, a line each, separators half a line.
+inline ScreenPoint editorMenuHead(const EditorScreen& s = {}) { return {36 * s.charWidth, s.menuBarHeight / 2 - 2}; }
+inline ScreenPoint editorMenuItem(int linesAbove, int separatorsAbove, const EditorScreen& s = {}) {
+    int line = s.charHeight + s.lineSpacing;
+    return {40 * s.charWidth, s.menuBarHeight - 1 + 2 + linesAbove * line + separatorsAbove * (line / 2) + line / 2};
+}
+
 inline std::string clickLine(ScreenPoint p) { return clickAt(p) + "\n"; }
 inline std::string dragLine(ScreenPoint from, ScreenPoint to) {
     return "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +

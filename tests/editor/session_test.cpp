@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "session_fixture.h"
 
 namespace {
@@ -18,10 +19,17 @@ const std::string OPEN_ABC =
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
     + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
-const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
-const std::string SPLIT_LENGTH_FIELD = "click 250 218\n";
+// "Split price" in the editor's menu: below "Show labels", "Goto today", a separator,
+// "Extend" and a separator.
+const std::string SPLIT_ITEM = clickLine(editorMenuHead()) + clickLine(editorMenuItem(3, 2));
 // The split dialog: 54 columns by 13 lines and one more line spacing, centred.
 const PixelRect SPLIT_BOX = centredBoxRect(640, 480, 54 * 8, 13 * 18 + 2);
+const CentredCells SPLIT_CELLS = {SPLIT_BOX.x1, SPLIT_BOX.y1};
+// Its Length field (column 17 of line 5) and its Split button (column 44 of line 1); a place
+// outside it, 8 columns right of and 5 lines below its corner.
+const ScreenPoint SPLIT_LENGTH = SPLIT_CELLS.at(17, 5, 10, 6), SPLIT_BUTTON = SPLIT_CELLS.at(44, 1, 14, 5);
+const ScreenPoint OUTSIDE_SPLIT = {SPLIT_BOX.x2 + 8 * 8, SPLIT_BOX.y2 + 5 * 18};
+const std::string SPLIT_LENGTH_FIELD = clickLine(SPLIT_LENGTH);
 
 TEST_F(EditorSession, TypedPricesEndedWithDownAndTheWordsNaAndNt) {
     SessionRun r = run(OPEN_ABC + "type 100\nkey Down\ntype n/a\nkey Down\ntype  +N/Txyz\nkey Down\ntype 12\nkey Esc\n" + SAVE);
@@ -183,7 +191,7 @@ TEST_F(EditorSession, WarningsComeInOrderAndNoSkipsTheLimits) {
 TEST_F(EditorSession, PressOutsideTheSplitDialogBeepsAndWaitsForTheRelease) {
     // A press outside, dragged onto "&Split" and released there, chooses nothing; Alt+S then
     // splits.
-    SessionRun r = run(OPEN_ABC + "type 100\nkey Enter\n" + SPLIT_ITEM + "drag 600 450 470 145\nclick 600 450\n" +
+    SessionRun r = run(OPEN_ABC + "type 100\nkey Enter\n" + SPLIT_ITEM + dragLine(OUTSIDE_SPLIT, SPLIT_BUTTON) + clickLine(OUTSIDE_SPLIT) +
                        "snap " + root + "/outside.png\nkey Alt+S\n" + SAVE);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(countOf(r, BEEP), 2);
