@@ -39,6 +39,29 @@ std::string defaultRoot() {
     return std::string(home && *home ? home : ".") + "/.local/share/tesqua";
 }
 
+namespace {
+
+// The directory of the running program.
+std::string programDirectoryOf(const char* argv0) {
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string path;
+    if (n > 0) {
+        exe[n] = 0;
+        path = exe;
+    } else {
+        path = argv0 ? argv0 : "tq";
+    }
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string installedFontDirectory(const char* argv0) {
+    return programDirectoryOf(argv0) + "/" TQ_RELATIVE_DATA_DIR "/fonts";
+}
+
 std::string defaultModules(const char* argv0) {
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -52,6 +75,9 @@ std::string defaultModules(const char* argv0) {
     size_t slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
     if (isDirectory(dir + "/modules")) return dir + "/modules";
+    // A build tree: <build>/bin/tq and <build>/modules; installed: the library directory.
+    if (isDirectory(dir + "/../modules")) return dir + "/../modules";
+    if (isDirectory(dir + "/" TQ_RELATIVE_MODULE_DIR)) return dir + "/" TQ_RELATIVE_MODULE_DIR;
     return dir + "/../modules";
 }
 

@@ -36,3 +36,5 @@ std::string defaultRoot();
 // <directory of tq>/../modules (the build puts tq in <build>/bin and the modules in
 // <build>/modules; an installation puts them in <prefix>/bin and <prefix>/modules).
 std::string defaultModules(const char* argv0);
+// Where an installation keeps its fallback console fonts, next to the program's data.
+std::string installedFontDirectory(const char* argv0);

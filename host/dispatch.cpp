@@ -171,9 +171,9 @@ void runCommand(HostRun* run, uint8_t code, CommandOrigin origin) {
     if (takeDesktopRepaint()) repaintAll(run);
 }
 
-void callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent) {
+bool callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent) {
     HostBlock* hb = run->hb;
-    if (!w || !w->module.entry) return;
+    if (!w || !w->module.entry) return false;
     hb->currentRecord = w;
     hb->subEvent = subEvent;
     hb->commandCode = CMD_NONE;
@@ -181,7 +181,9 @@ void callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent) {
     w->module.entry();
     forgetChosenUnlessLeft(hb);
     uint8_t left = hb->commandCode;
-    if (left != CMD_NONE) runCommand(run, left, FROM_MODULE);
+    if (left == CMD_NONE) return false;
+    runCommand(run, left, FROM_MODULE);
+    return true;
 }
 
 void repaintAll(HostRun* run) {
@@ -247,17 +249,26 @@ void mainLoop(HostRun* run) {
     HostBlock* hb = run->hb;
     ActiveRun active(run);
     bool handedBack = false;  // a key was put back for the active window's loop
+    int reentries = 0;        // window loops entered again in a row without waiting for input
     while (!run->quit && !hb->fatalFlag) {
         if (takeDesktopRepaint()) repaintAll(run);
         updateHostMenuItems(hb);
         WindowRecord* w = activeWindow(hb);
         if (w && w->module.entry && !inputHasEnded()) {
             hb->leaveLoop = 0;
-            callWindow(run, w, SUB_EVENT_INPUT_LOOP);
+            bool carriedOut = callWindow(run, w, SUB_EVENT_INPUT_LOOP);
             if (run->quit || inputHasEnded()) break;
             // A key the window's loop did not take is not offered to it again.
             if (handedBack && keyWaiting()) hostGetKey(0);
+            handedBack = false;
+            // After a command the window left, its loop (and with it its menu and item
+            // states) is entered again at once, before the next input is taken.
+            if (carriedOut && reentries < MAX_COMMAND_CHAIN) {
+                reentries++;
+                continue;
+            }
         }
+        reentries = 0;
         handedBack = false;
         HostEvent ev;
         if (keyWaiting()) {

@@ -34,7 +34,7 @@ void noteChosenCommand(uint8_t code);
 void runCommand(HostRun* run, uint8_t code, CommandOrigin origin);
 // Calls the module serving a window with the window as current record and a sub-event,
 // then carries out the code it leaves.
-void callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent);
+bool callWindow(HostRun* run, WindowRecord* w, uint8_t subEvent);
 // Redraws the desktop and every open window (sub-event 0), back to front.
 void repaintAll(HostRun* run);
 // Takes input until it ends or Exit has run.

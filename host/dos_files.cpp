@@ -322,8 +322,18 @@ int openHost(const std::string& hostPath, int flags, mode_t mode) {
         errno = EACCES;
         return -1;
     }
-    int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, mode);
+    // Opened without blocking, so that a FIFO or a device under a file's name cannot hang the
+    // program, and refused unless it is a regular file; then back to blocking reads.
+    int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    int fl = fcntl(fd, F_GETFL);
+    if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     return newHandle(fd);
 }
 

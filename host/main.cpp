@@ -1,5 +1,7 @@
 // tq: the host program. It maps the data drive, opens the screen (a window, or headless
 // with a session script), loads the modules and runs them.
+#include <signal.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,6 +11,9 @@
 #include "host/ui/ui_session.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with EFBIG, which the saves report ("Problem
+    // writing file."), instead of ending the program without a word.
+    signal(SIGXFSZ, SIG_IGN);
     HostSettings settings;
     std::string error;
     if (!parseCommandLine(argc, argv, &settings, &error)) {

@@ -6,6 +6,7 @@
 #include "host/device_services.h"
 #include "host/dos_files.h"
 #include "host/file_busy.h"
+#include "host/file_stamp.h"
 #include "host/input_services.h"
 #include "host/interrupts.h"
 #include "host/memory_services.h"
@@ -132,6 +133,7 @@ void fillHostServices(HostServices* s) {
     s->next_set_element_named = hostNextSetElementNamed;
     s->window_to_back = hostWindowToBack;
     s->move_set_element = hostMoveSetElement;
+    s->file_stamp = hostFileStamp;
 
     fillScreenServices(s);
 }

@@ -20,7 +20,11 @@ void setConfigBits(ConfigRecord& c, size_t offset, unsigned shift, unsigned widt
     setConfigWord(c, offset, uint16_t((configWord(c, offset) & ~mask) | ((v << shift) & mask)));
 }
 
-void configText(const ConfigRecord& c, size_t offset, size_t width, char* out) { readFixedText(out, c.bytes + offset, width); }
+// Every caller's buffer holds exactly the field's width: a full field is cut by one character
+// so that the terminator stays inside it.
+void configText(const ConfigRecord& c, size_t offset, size_t width, char* out) {
+    readFixedText(out, width, c.bytes + offset, width);
+}
 void setConfigText(ConfigRecord& c, size_t offset, size_t width, const char* text) { writeFixedText(c.bytes + offset, text, width); }
 
 static bool channelIndexOk(int i) { return i >= 0 && i < CONFIG_CHANNEL_COUNT; }

@@ -22,6 +22,16 @@ struct DateLabel {
 };
 
 // A loaded object. Only a window of its file may be in memory: firstPos and dayCount.
+// What identifies the contents of a file on disk: a file changed or replaced by another
+// program has another size, modification time or inode.
+struct FileStamp {
+    uint64_t size;
+    int64_t modifiedNs;  // modification time, nanoseconds since 1970
+    uint64_t inode;
+    uint64_t device;
+    uint8_t known;       // 0: no file was there when the record was read or written
+};
+
 struct ObjectRecord {
     ObjectInfo info;
     uint16_t dayCount;
@@ -35,6 +45,7 @@ struct ObjectRecord {
     ObjectRecord* next;
     uint32_t reserved2;
     DateLabel* labels;
+    FileStamp diskStamp;  // the object file as it was loaded or last saved
 };
 
 struct ObjectRecord;

@@ -224,4 +224,6 @@ struct HostServices {
     void (*window_to_back)(WindowRecord* window);
     // Set element moved before another element of its set (null: to the end).
     void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
+    // The stamp of an existing regular file (0), or -1 with out->known 0 when there is none.
+    int (*file_stamp)(const char* path, FileStamp* out);
 };

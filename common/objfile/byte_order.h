@@ -18,11 +18,13 @@ inline void writeLe32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
-// Copies a NUL-terminated text out of a fixed field of `width` bytes; the result is always
-// terminated, even when the field is full.
-inline void readFixedText(char* dst, const uint8_t* src, size_t width) {
+// Copies a NUL-terminated text out of a fixed field of `width` bytes into `dst`, a buffer of
+// `dstSize` bytes; the result is always terminated inside it, even when the field is full
+// (the text is then cut to dstSize - 1 characters).
+inline void readFixedText(char* dst, size_t dstSize, const uint8_t* src, size_t width) {
+    if (dstSize == 0) return;
     size_t n = 0;
-    while (n < width && src[n] != 0) n++;
+    while (n < width && n + 1 < dstSize && src[n] != 0) n++;
     std::memcpy(dst, src, n);
     dst[n] = 0;
 }

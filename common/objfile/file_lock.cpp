@@ -11,8 +11,18 @@ namespace {
 
 int openAndLock(const char* path, int openFlags, bool exclusive, bool wait, struct stat* locked) {
     for (;;) {
-        int fd = open(path, openFlags | O_CLOEXEC);
+        // Without blocking, so that a FIFO under an object file's name cannot hang the
+        // caller; only a regular file is locked, and its reads block again as usual.
+        int fd = open(path, openFlags | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return -1;
+        struct stat opened;
+        if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            close(fd);
+            errno = EINVAL;
+            return -1;
+        }
+        int fl = fcntl(fd, F_GETFL);
+        if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
         int op = (exclusive ? LOCK_EX : LOCK_SH) | (wait ? 0 : LOCK_NB);
         int r;
         do r = flock(fd, op);

@@ -184,7 +184,8 @@ LabelStep decodeDateLabel(const uint8_t* area, size_t areaSize, size_t offset, i
     size_t textBytes = size_t(labelTextSize) + 1;
     if (areaSize - offset < textBytes + 2) return LABEL_MALFORMED;
     // At most LABEL_TEXT_SIZE characters are significant, whatever the file's field size.
-    readFixedText(out->text, area + offset, textBytes < size_t(LABEL_TEXT_SIZE) ? textBytes : size_t(LABEL_TEXT_SIZE));
+    readFixedText(out->text, sizeof out->text, area + offset,
+                  textBytes < size_t(LABEL_TEXT_SIZE) ? textBytes : size_t(LABEL_TEXT_SIZE));
     out->date = readLe16(area + offset + textBytes);
     return LABEL_RECORD;
 }

@@ -15,7 +15,7 @@ SetFileStatus decodeSetHeader(const uint8_t* data, size_t size) {
 void encodeSetHeader(uint8_t out[SET_HEADER_SIZE]) { std::memcpy(out, "TQS01.00", SET_HEADER_SIZE); }
 
 void decodeSetRecord(const uint8_t record[SET_RECORD_SIZE], char path[SET_RECORD_SIZE]) {
-    readFixedText(path, record, SET_PATH_MAX);
+    readFixedText(path, SET_RECORD_SIZE, record, SET_PATH_MAX);
 }
 
 void encodeSetRecord(const char* path, uint8_t record[SET_RECORD_SIZE]) {

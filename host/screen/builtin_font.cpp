@@ -105,18 +105,30 @@ const char* const GLYPH_ART[95] = {
     "..... ..... .#... #.#.# ...#. ..... ..... .....",  // ~
 };
 
-// Eight rows of the 8x8 cell, bit 7 the leftmost pixel.
-void builtin_glyph(int byte, uint8_t out[8]) {
-    if (byte == 0 || byte == 0xFF) {  // blank, as the no-break space
-        memset(out, 0, 8);
-        return;
-    }
-    if (byte < 32 || byte > 126) {  // hollow box
-        const uint8_t box[8] = {0x00, 0x7C, 0x44, 0x44, 0x44, 0x44, 0x7C, 0x00};
-        memcpy(out, box, 8);
-        return;
-    }
-    const char* art = GLYPH_ART[byte - 32];
+// Symbols of the character set beyond ASCII that the system writes: arrows, triangles, the
+// check sign and a few signs of the upper half.
+struct SymbolArt {
+    uint8_t byte;
+    const char* art;
+};
+const SymbolArt SYMBOL_ART[] = {
+    {0x10, "#.... ##... ###.. ####. ###.. ##... #.... ....."},  // right-pointing triangle
+    {0x11, "....# ...## ..### .#### ..### ...## ....# ....."},  // left-pointing triangle
+    {0x18, "..#.. .###. #.#.# ..#.. ..#.. ..#.. ..#.. ....."},  // up arrow
+    {0x19, "..#.. ..#.. ..#.. ..#.. #.#.# .###. ..#.. ....."},  // down arrow
+    {0x1A, "..... ..#.. ...#. ##### ...#. ..#.. ..... ....."},  // right arrow
+    {0x1B, "..... ..#.. .#... ##### .#... ..#.. ..... ....."},  // left arrow
+    {0x1E, "..... ..#.. ..#.. .###. .###. ##### ..... ....."},  // up-pointing triangle
+    {0x1F, "..... ##### .###. .###. ..#.. ..#.. ..... ....."},  // down-pointing triangle
+    {0xF1, "..#.. ..#.. ##### ..#.. ..#.. ..... ##### ....."},  // plus-minus
+    {0xF8, ".##.. #..#. #..#. .##.. ..... ..... ..... ....."},  // degree
+    {0xF9, "..... ..... ..... .##.. .##.. ..... ..... ....."},  // bullet
+    {0xFA, "..... ..... ..... ..#.. ..... ..... ..... ....."},  // middle dot
+    {0xFB, "....# ....# ...#. ...#. #.#.. .##.. ..#.. ....."},  // check sign (square root)
+    {0xFE, "..... ..... .###. .###. .###. ..... ..... ....."},  // small square
+};
+
+void art_rows(const char* art, uint8_t out[8]) {
     for (int row = 0; row < 8; ++row) {
         uint8_t bits = 0;
         for (int col = 0; col < 5; ++col)
@@ -125,7 +137,44 @@ void builtin_glyph(int byte, uint8_t out[8]) {
     }
 }
 
+// Eight rows of the 8x8 cell, bit 7 the leftmost pixel.
+void builtin_glyph(int byte, uint8_t out[8]) {
+    if (byte == 0 || byte == 0xFF) {  // blank, as the no-break space
+        memset(out, 0, 8);
+        return;
+    }
+    for (const SymbolArt& a : SYMBOL_ART)
+        if (a.byte == byte) {
+            art_rows(a.art, out);
+            return;
+        }
+    if (byte < 32 || byte > 126) {  // hollow box
+        const uint8_t box[8] = {0x00, 0x7C, 0x44, 0x44, 0x44, 0x44, 0x7C, 0x00};
+        memcpy(out, box, 8);
+        return;
+    }
+    art_rows(GLYPH_ART[byte - 32], out);
+}
+
 }  // namespace
+
+void font_builtin_glyph(uint8_t byte, int width, int height, uint32_t* rows) {
+    uint8_t g[8];
+    builtin_glyph(byte, g);
+    // Rows are stretched to the height; columns doubled in a cell of 16 or more, centred in a
+    // wider cell, and moved one to the left in a cell narrower than 8.
+    const int xscale = width >= 16 ? 2 : 1;
+    for (int y = 0; y < height && y < FONT_MAX_HEIGHT; ++y) {
+        uint32_t bits = g[y * 8 / height], wide = 0;
+        for (int x = 0; x < 8; ++x)
+            if (bits & (0x80u >> x))
+                for (int k = 0; k < xscale; ++k) wide |= 0x80000000u >> (x * xscale + k);
+        if (width < 8) wide <<= 1;
+        else if (width > 8 * xscale) wide >>= (width - 8 * xscale) / 2;
+        if (width < 32) wide &= ~(0xFFFFFFFFu >> width);
+        rows[y] = wide;
+    }
+}
 
 void font_builtin(Font* out, int height) {
     memset(out, 0, sizeof *out);

@@ -74,6 +74,16 @@ void read_psf2_table(const uint8_t* p, size_t len, uint32_t glyphs,
     }
 }
 
+// Code points that show a byte's character as well, for fonts without the usual one.
+struct AlternateCodePoint {
+    int byte;
+    uint32_t code_point;
+};
+const AlternateCodePoint ALTERNATES[] = {
+    {0x10, 0x25B6}, {0x10, 0x25B8}, {0x11, 0x25C0}, {0x11, 0x25C2}, {0x1E, 0x25B4},
+    {0x1F, 0x25BE}, {0xFB, 0x2713}, {0xFE, 0x25AA},
+};
+
 void copy_glyph(const uint8_t* data, const PsfLayout& l, uint32_t glyph, uint32_t* rows) {
     const uint32_t row_bytes = (l.width + 7) / 8;
     const uint8_t* g = data + l.glyph_offset + size_t(glyph) * l.glyph_bytes;
@@ -142,7 +152,6 @@ FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
     out->width = int(l.width);
     out->height = int(l.height);
     out->builtin = false;
-    auto question = map.find('?');
     for (int b = 1; b < 256; ++b) {
         uint32_t glyph;
         if (!l.has_table || map.empty()) {
@@ -151,9 +160,14 @@ FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
             glyph = uint32_t(b);
         } else {
             auto it = map.find(CP437_UNICODE[b]);
+            for (const AlternateCodePoint& a : ALTERNATES)
+                if (it == map.end() && a.byte == b) it = map.find(a.code_point);
             if (it == map.end() && b == 0xFF) continue;  // no-break space: blank
-            if (it == map.end()) it = question;
-            if (it == map.end()) continue;
+            if (it == map.end()) {
+                font_builtin_glyph(uint8_t(b), out->width, out->height, out->rows[b]);
+                out->borrowed[b] = true;
+                continue;
+            }
             glyph = it->second;
         }
         copy_glyph(data, l, glyph, out->rows[b]);

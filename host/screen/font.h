@@ -1,6 +1,7 @@
 // Bitmap fonts: PSF1 and PSF2 console fonts (plain or gzip-compressed) and a built-in font for
 // when no font file can be found. A loaded font keeps one glyph for each of the 256 bytes of
-// the system's character set, looked up through the font's Unicode table when it has one.
+// the system's character set, looked up through the font's Unicode table when it has one; a
+// byte whose character the file lacks takes the built-in glyph, fitted to the cell.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@ struct Font {
     // rows[b][y]: row y of the glyph of byte b, bit 31 the leftmost pixel.
     uint32_t rows[256][FONT_MAX_HEIGHT];
     bool builtin;      // the built-in font, not a file
+    bool borrowed[256];  // the file has no glyph for the byte: it is the built-in one
     char source[256];  // the file it came from, or "built-in"
 };
 
@@ -35,6 +37,8 @@ FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out);
 FontStatus font_load_psf(const char* path, Font* out);
 // The built-in font, 8 pixels wide and 8 or 16 (rows doubled) high.
 void font_builtin(Font* out, int height);
+// The built-in glyph of a byte fitted to a cell of the given size (rows[0..height)).
+void font_builtin_glyph(uint8_t byte, int width, int height, uint32_t* rows);
 
 enum FontRole {
     FONT_ROLE_TEXT,   // the normal text font, 8x16 by preference

@@ -124,18 +124,35 @@ bool insertMode() {
     return u.insertMode;
 }
 
+// The cursor's blinking: with the cursor blink option, and only on a real screen (a script's
+// screenshots show it steady), it is shown for one half-period after each input and then
+// alternately hidden and shown; the rate 1 (slow) to 20 (fast) sets the half-period.
+bool cursorShownNow(const HostBlock* hb, uint32_t sinceInputMs) {
+    if (!hb || !configCursorBlink(hb->config) || ui().input.kind != INPUT_FROM_SDL) return true;
+    unsigned rate = configCursorBlinkRate(hb->config);
+    if (rate < 1) rate = 1;
+    if (rate > 20) rate = 20;
+    uint32_t half = 1100 - 50 * rate;
+    return (sinceInputMs / half) % 2 == 0;
+}
+
 // Runs the edit until a key ends it; false when nothing ended it but a press or the input.
 void runEdit(int x, int y, int width, LineEdit* e, bool error, const ScreenRect* frame = nullptr) {
     HostBlock* hb = uiBlock();
     Screen* s = uiScreen();
     ScreenRect field = frame ? *frame : fieldRect(x, y, width);
     int cw = uiCharWidth(hb);
+    uint32_t inputAt = uiClockMs();
+    bool drawn = false, shownBefore = false;
     for (;;) {
-        if (s) {
+        bool shown = cursorShownNow(hb, uiClockMs() - inputAt);
+        if (s && (!drawn || shown != shownBefore)) {
             UiDrawState d = uiBeginOwnDrawing(s);
-            drawEdit(s, x, y, width, *e, error && !e->changed, true, frame);
+            drawEdit(s, x, y, width, *e, error && !e->changed, shown, frame);
             uiEndOwnDrawing(s, d);
         }
+        drawn = true;
+        shownBefore = shown;
         UiInput in;
         if (keyWaiting()) {
             in = {UI_INPUT_KEY, uint16_t(hostGetKey(1)), 0, 0, 0, 0};
@@ -145,6 +162,10 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error, const ScreenRect*
             if (in.kind == UI_INPUT_QUIT) ui().quitPending = true;
         }
         if (in.kind == UI_INPUT_END || in.kind == UI_INPUT_QUIT) break;
+        if (in.kind != UI_INPUT_NONE) {
+            inputAt = uiClockMs();
+            drawn = false;  // drawn again, the cursor shown
+        }
         if (in.kind == UI_INPUT_PRESS) {
             if (!uiClickIn(field)) {
                 uiCarryClick();  // the press stays for the caller, as the click it was

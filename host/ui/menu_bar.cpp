@@ -119,7 +119,8 @@ void drawItem(HostBlock* hb, Screen* s, const MenuPanel& p, int i) {
     bool selected = i == p.cursor;
     bool unavailable = (it.state & MENU_ITEM_UNAVAILABLE) != 0;
     lookFill(s, line, selected ? LOOK_CAPTION : LOOK_FACE);
-    uint8_t ink = selected ? LOOK_LIGHT : unavailable ? LOOK_UNAVAILABLE : LOOK_INK;
+    // Under the cursor an unavailable item keeps its greyed text: light grey on the blue.
+    uint8_t ink = selected ? (unavailable ? LOOK_FACE : LOOK_LIGHT) : unavailable ? LOOK_UNAVAILABLE : LOOK_INK;
     int y = top + (lineHeight(hb) - ch) / 2;
     if (it.state & MENU_ITEM_CHECKED) {
         char mark[2] = {char(CHECK_MARK), 0};

@@ -8,6 +8,7 @@
 #include "host/teletext/teletext_idle.h"
 #include "host/ui/desktop_pointer.h"
 #include "host/ui/menu_bar.h"
+#include "host/ui/screen_saver.h"
 #include "host/window_list.h"
 #include "module/command_codes.h"
 
@@ -47,6 +48,7 @@ UiInput uiNextInput(HostBlock* hb) {
     UiState& u = ui();
     if (!u.haveInput || u.inputEnded) {
         u.inputEnded = true;
+        hb->leaveLoop = 1;  // every loop that waits for input leaves once the input has ended
         return {UI_INPUT_END, 0, 0, 0, 0, 0};
     }
     uiBringScreenUpToDate(hb);
@@ -71,12 +73,18 @@ UiInput uiNextInput(HostBlock* hb) {
         }
         case INPUT_EXPOSE: presenter_show(&u.presenter, u.screen); continue;
         case INPUT_WAIT:
-        case INPUT_NONE: return {UI_INPUT_NONE, 0, 0, 0, 0, 0};
-        case INPUT_END: u.inputEnded = true; return {UI_INPUT_END, 0, 0, 0, 0, 0};
+        case INPUT_NONE: screenSaverIdle(hb, uiClockMs()); return {UI_INPUT_NONE, 0, 0, 0, 0, 0};
+        case INPUT_END:
+            u.inputEnded = true;
+            hb->leaveLoop = 1;
+            return {UI_INPUT_END, 0, 0, 0, 0, 0};
         case INPUT_QUIT: return {UI_INPUT_QUIT, 0, 0, 0, 0, 0};
-        case INPUT_KEY: return {UI_INPUT_KEY, e.key, e.pointer.x, e.pointer.y, 0, 0};
+        case INPUT_KEY:
+            if (screenSaverInput(hb, uiClockMs(), false, 0, 0)) continue;  // it only woke the screen
+            return {UI_INPUT_KEY, e.key, e.pointer.x, e.pointer.y, 0, 0};
         case INPUT_POINTER: {
             followPointer(hb, e);
+            if (screenSaverInput(hb, uiClockMs(), true, e.pointer.x, e.pointer.y)) continue;
             UiInput in{UI_INPUT_MOVE, 0, e.pointer.x, e.pointer.y, e.button, 0};
             if (e.action == POINTER_PRESSED) {
                 in.kind = UI_INPUT_PRESS;

@@ -17,6 +17,7 @@
 #include "host/seams.h"
 #include "host/teletext/teletext_setup.h"
 #include "host/teletext/teletext_source.h"
+#include "host/ui/screen_saver.h"
 #include "host/ui/ui_events.h"
 #include "host/ui/ui_services.h"
 #include "host/ui/ui_state.h"
@@ -34,6 +35,12 @@ std::string environmentOr(const char* name, const std::string& fallback) {
 }
 
 }  // namespace
+
+namespace {
+std::string fallbackFontDirectory;
+}  // namespace
+
+void uiSetFallbackFontDirectory(const std::string& dir) { fallbackFontDirectory = dir; }
 
 UiOptions uiOptionsFrom(const HostSettings& settings) {
     UiOptions o;
@@ -80,6 +87,11 @@ bool uiOpen(const UiOptions& o) {
         FontStatus st = font_select(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
         if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
         font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
+        // No console fonts on this machine: the ones installed with the program, if any.
+        if (!fallbackFontDirectory.empty()) {
+            if (text->builtin) font_select(FONT_ROLE_TEXT, "", fallbackFontDirectory.c_str(), text);
+            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", fallbackFontDirectory.c_str(), graph);
+        }
         screen_set_fonts(u.screen, text, graph);
         delete text;
         delete graph;
@@ -127,6 +139,7 @@ void uiAttach(HostBlock* hb) {
 
 void uiClose(int exitStatus) {
     UiState& u = ui();
+    screenSaverReset();
     event_log_exit(&u.log, exitStatus);
     setHostInput(nullptr);
     setHostDrawing(nullptr);
@@ -154,4 +167,7 @@ const HostScreenSide& uiScreenSide() {
     return side;
 }
 
-int uiRunHost(const HostSettings& settings, const char* argv0) { return runHost(settings, argv0, uiScreenSide()); }
+int uiRunHost(const HostSettings& settings, const char* argv0) {
+    uiSetFallbackFontDirectory(installedFontDirectory(argv0));
+    return runHost(settings, argv0, uiScreenSide());
+}

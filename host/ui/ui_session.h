@@ -17,6 +17,10 @@ struct UiOptions {
     std::string font;     // a font file, "builtin", or "" for the console fonts
 };
 
+// The directory of the fonts installed with the program, tried by uiOpen when the console
+// has none ("" for none).
+void uiSetFallbackFontDirectory(const std::string& dir);
+
 // The options of a command line, with TQ_SCREEN and TQ_FONT from the environment.
 UiOptions uiOptionsFrom(const HostSettings& settings);
 

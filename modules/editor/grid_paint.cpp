@@ -376,8 +376,10 @@ void paintScrollBars(EditorCall& c, bool active) {
 void paintNoData(EditorCall& c) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
+    // Memory is short only when the single-object set of a loaded object could not be built;
+    // an object that holds no days in memory has its set and shows no data, as an empty set.
     const char* text = TEXT_DATA_NOT_IN_MEMORY;
-    if (c.window->name[0] != '<' && s.find_object(c.window->name)) text = TEXT_NO_MEMORY_TO_DISPLAY;
+    if (!c.set && c.window->name[0] != '<' && s.find_object(c.window->name)) text = TEXT_NO_MEMORY_TO_DISPLAY;
     s.begin_draw(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom, 0);
     s.set_fill_color(COLOR_GRID_BACK);
     s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);

@@ -120,6 +120,9 @@ bool priceEntry(EditorCall& c, EntryStart start) {
                 o->prices[i] = old;
                 break;
             }
+            // The key that ended the refused entry (Down, Tab, F12, ...) is taken, so that the
+            // field opens again for the text to be mended.
+            removeWaitingKey(c);
             s.beep();
             continue;
         }

@@ -3,7 +3,7 @@
 #pragma once
 #include "module/host_block.h"
 
-// Replaces `path` by the complete, closed file `temp`. With `backup` and an old file, the old
-// file becomes the BAK file (an older BAK file is deleted first). False when a step failed;
+// Replaces `path` by the complete, closed file `temp`. With `backup` and an old file, a copy
+// of the old file becomes the BAK file first (an older BAK file is deleted before). False when a step failed;
 // the file at `path` (or at the BAK name) and `temp` are then still whole.
 bool replaceWithTemporary(HostBlock* hb, const char* temp, const char* path, bool backup);

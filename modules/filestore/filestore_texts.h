@@ -35,6 +35,8 @@ constexpr char MSG_READING_CANCELED[] = "File reading canceled.";
 constexpr char MSG_READING_CANCELED_OF[] = "File reading canceled of";
 constexpr char MSG_READ_ERROR[] = "Error detected during reading of file.";
 constexpr char MSG_INVALID_PATH[] = "Invalid path:";
+constexpr char MSG_PATH_TOO_LONG_1[] = "The path of the file is longer";
+constexpr char MSG_PATH_TOO_LONG_2[] = "than 60 characters.";
 
 // Saving.
 constexpr char MSG_PROBLEM_CREATING_TEMP[] = "Problem creating temporary file.";
@@ -48,6 +50,9 @@ constexpr char MSG_PROBLEM_READING[] = "Problem reading file.";
 constexpr char MSG_PRICES_TOO_LARGE[] = "Prices too large for the new decimals:";
 constexpr char MSG_PROBLEM_WRITING[] = "Problem writing file";  // sets and portfolios: no full stop
 constexpr char MSG_SAVING[] = "Saving...";
+// An object file that another program changed after it was loaded.
+constexpr char MSG_CHANGED_ON_DISK[] = "Object %s was changed on disk since it was loaded.";
+constexpr char MSG_SAVE_OVER_IT[] = "Save over it?";
 constexpr char MSG_NOT_SAVED[] = " not saved.";
 constexpr char MSG_SAVE_QUESTION[] = "Save?";
 constexpr char MSG_OPTIONS_CHANGED[] = "Options changed.";

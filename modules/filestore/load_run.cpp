@@ -25,10 +25,19 @@ bool reportObjectResult(HostBlock* hb, ObjectLoadResult result, const char* path
     case LOAD_OPEN_FAILED: line1 = MSG_PROBLEM_OPENING; break;
     case LOAD_NO_MEMORY: line1 = MSG_NO_MEMORY_FOR_FILE, line2 = MSG_READING_CANCELED; break;
     case LOAD_READ_ERROR: line1 = MSG_READ_ERROR, line2 = MSG_READING_CANCELED; break;
+    case LOAD_PATH_TOO_LONG: line1 = MSG_PATH_TOO_LONG_1, line2 = MSG_PATH_TOO_LONG_2; break;
     case LOAD_IN_MEMORY:
     case LOAD_OK: return false;
     }
     if (loadFailureCancelsRest(hb, line1, line2, path)) run->cancelled = true;
+    return true;
+}
+
+// A set or portfolio path that its record cannot hold whole would be saved to a cut name:
+// it is refused before anything is read.
+bool refusedLongPath(HostBlock* hb, const char* path, LoadRun* run) {
+    if (std::strlen(path) <= RECORD_PATH_SIZE - 1) return false;
+    if (loadFailureCancelsRest(hb, MSG_PATH_TOO_LONG_1, MSG_PATH_TOO_LONG_2, path)) run->cancelled = true;
     return true;
 }
 
@@ -46,6 +55,11 @@ bool makeRoomForObject(HostBlock* hb, ObjectRecord* existing, bool askFirst, Loa
 
 void loadOneObject(HostBlock* hb, const char* name, const char* path, const LoadRequest& request, bool askFirst,
                    LoadRun* run) {
+    // Refused before the object in memory is given up for it.
+    if (std::strlen(path) > RECORD_PATH_SIZE - 1) {
+        reportObjectResult(hb, LOAD_PATH_TOO_LONG, path, run);
+        return;
+    }
     if (ObjectRecord* existing = hb->services.find_object(name))
         if (!makeRoomForObject(hb, existing, askFirst, run)) return;
     reportObjectResult(hb, loadObject(hb, name, path, request.begin, request.end), path, run);
@@ -99,6 +113,8 @@ void loadOneSet(HostBlock* hb, const char* fileName, const LoadRequest& request,
     const HostServices& s = hb->services;
     char name[NAME_BUFFER], path[PATH_BUFFER];
     baseNameOfPath(fileName, name, sizeof name);
+    joinPath(path, sizeof path, request.directory, name, ".TQS");
+    if (refusedLongPath(hb, path, run)) return;
     bool replaced = false;
     if (ObjectSet* existing = s.find_set(name)) {
         if (!run->yesToAll) {
@@ -109,7 +125,6 @@ void loadOneSet(HostBlock* hb, const char* fileName, const LoadRequest& request,
         s.delete_set(existing);
         replaced = true;
     }
-    joinPath(path, sizeof path, request.directory, name, ".TQS");
     int handle = isValidRecordName(name) ? s.open(path, DOS_O_RDONLY | DOS_O_BINARY | DOS_SH_DENYWR) : -1;
     if (handle < 0) {
         if (loadFailureCancelsRest(hb, MSG_PROBLEM_OPENING, "", path)) run->cancelled = true;
@@ -165,6 +180,8 @@ void loadOnePortfolio(HostBlock* hb, const char* fileName, const LoadRequest& re
     const HostServices& s = hb->services;
     char name[NAME_BUFFER], path[PATH_BUFFER];
     baseNameOfPath(fileName, name, sizeof name);
+    joinPath(path, sizeof path, request.directory, name, ".TQP");
+    if (refusedLongPath(hb, path, run)) return;
     if (Portfolio* existing = s.find_portfolio(name)) {
         if (!run->yesToAll) {
             ReplaceAnswer a = askReplace(hb, MSG_PORTFOLIO_PREFIX, existing->name);
@@ -173,7 +190,6 @@ void loadOnePortfolio(HostBlock* hb, const char* fileName, const LoadRequest& re
         }
         s.delete_portfolio(existing);
     }
-    joinPath(path, sizeof path, request.directory, name, ".TQP");
     int handle = isValidRecordName(name) ? s.open(path, DOS_O_RDONLY | DOS_O_BINARY | DOS_SH_DENYWR) : -1;
     if (handle < 0) {
         if (loadFailureCancelsRest(hb, MSG_PROBLEM_OPENING, "", path)) run->cancelled = true;

@@ -47,6 +47,7 @@ ObjectLoadResult readObjectBody(HostBlock* hb, int handle, const ObjectFileHeade
     if (s.lseek(handle, int32_t(OBJECT_HEADER_SIZE), DOS_SEEK_SET) < 0 || !readAll(hb, handle, area.data(), areaSize))
         return LOAD_READ_ERROR;
     decodeObjectInfo(area.data(), header.version, &object->info);
+    if (object->info.precisionBits > MAX_PRECISION_BITS) return LOAD_READ_ERROR;
 
     const uint8_t* labels = area.data() + header.infoSize;
     size_t labelBytes = areaSize - header.infoSize;
@@ -91,6 +92,8 @@ ObjectLoadResult loadLocked(HostBlock* hb, const char* name, const char* path, C
     const HostServices& s = hb->services;
     if (s.find_object(name)) return LOAD_IN_MEMORY;
     if (!isValidRecordName(name)) return LOAD_OPEN_FAILED;
+    // The record keeps the path to save to: a path it cannot hold whole is refused here.
+    if (std::strlen(path) > RECORD_PATH_SIZE - 1) return LOAD_PATH_TOO_LONG;
     int handle = s.open(path, DOS_O_RDONLY | DOS_O_BINARY | DOS_SH_DENYNONE);
     if (handle < 0) return LOAD_OPEN_FAILED;
 
@@ -106,7 +109,7 @@ ObjectLoadResult loadLocked(HostBlock* hb, const char* name, const char* path, C
         if (status == OBJECT_NOT_OBJECT_FILE) result = LOAD_NOT_OBJECT;
         else if (got < int(OBJECT_HEADER_SIZE)) result = LOAD_READ_ERROR;
         else if (header.version != OBJECT_VERSION_160) result = LOAD_BAD_VERSION;
-        else if (status != OBJECT_OK) result = LOAD_READ_ERROR;
+        else if (status != OBJECT_OK || header.precision > MAX_PRECISION_BITS) result = LOAD_READ_ERROR;
     }
     if (result == LOAD_OK) {
         ObjectRecord* object = s.create_object(name);
@@ -116,8 +119,12 @@ ObjectLoadResult loadLocked(HostBlock* hb, const char* name, const char* path, C
             std::strncpy(object->path, path, RECORD_PATH_SIZE - 1);
             object->path[RECORD_PATH_SIZE - 1] = 0;
             result = readObjectBody(hb, handle, header, uint32_t(length), object, p0, p1);
-            if (result != LOAD_OK) s.delete_object(object);  // no half-read object stays
-            else object->modified = 0;
+            if (result != LOAD_OK) {
+                s.delete_object(object);  // no half-read object stays
+            } else {
+                object->modified = 0;
+                s.file_stamp(path, &object->diskStamp);
+            }
         }
     }
     s.close(handle);

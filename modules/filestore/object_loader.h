@@ -11,7 +11,12 @@ enum ObjectLoadResult {
     LOAD_OPEN_FAILED = 4,
     LOAD_NO_MEMORY = 5,
     LOAD_READ_ERROR = 6,    // also a file cut short or malformed
+    LOAD_PATH_TOO_LONG = 7, // the path does not fit the record: the object could not be saved back
 };
+
+// The largest fraction bits of a price that can be typed (six decimals); a file with more is
+// refused as a bad file.
+constexpr int MAX_PRECISION_BITS = 21;
 
 // Loads `path` as object `name` with the period [p0, p1] (calendar positions). Holds the
 // file-busy bit and the file's lock while it reads. On LOAD_OK, set elements waiting for an

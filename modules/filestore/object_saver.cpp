@@ -6,6 +6,7 @@
 #include "filestore/file_names.h"
 #include "filestore/file_replace.h"
 #include "filestore/filestore_texts.h"
+#include "filestore/object_loader.h"
 #include "filestore/save_boxes.h"
 #include "module/dos_types.h"
 #include "objfile/price_rescale.h"
@@ -87,7 +88,8 @@ OldResult openOldFile(HostBlock* hb, const char* path, int lastItem, OldFile* ol
         return OLD_READ_ERROR;
     } else if (old->header.version != OBJECT_VERSION_160) {
         line1 = MSG_OLD_NOT_COMPATIBLE, line2 = MSG_OLD_VERSION;
-    } else if (status != OBJECT_OK || (old->firstPos = positionOf(hb, old->header.firstDate)) == NO_POSITION) {
+    } else if (status != OBJECT_OK || old->header.precision > MAX_PRECISION_BITS ||
+               (old->firstPos = positionOf(hb, old->header.firstDate)) == NO_POSITION) {
         line1 = MSG_OLD_NOT_OBJECT_FILE;  // sizes or dates that cannot be right
     }
     if (line1) {
@@ -241,9 +243,20 @@ void releaseCopyBuffer(HostBlock* hb, CopyBuffer& buf) {
     buf = {};
 }
 
+bool sameStamp(const FileStamp& a, const FileStamp& b) {
+    return a.size == b.size && a.modifiedNs == b.modifiedNs && a.inode == b.inode && a.device == b.device;
+}
+
 int saveLocked(HostBlock* hb, ObjectRecord* object, int lastItem) {
     const HostServices& s = hb->services;
     const char* path = object->path;
+    // Another program (iou2tqo, another tq) wrote the file after it was loaded: the user
+    // says whether the window in memory goes over it.
+    FileStamp now{};
+    if (object->diskStamp.known && s.file_stamp(path, &now) == 0 && !sameStamp(now, object->diskStamp)) {
+        ChangedFileChoice c = askSaveOverChangedFile(hb, object->name, lastItem);
+        if (c != CHANGED_SAVE_OVER) return c == CHANGED_CANCEL_REST ? 0 : 1;
+    }
     char temp[RECORD_PATH_SIZE + 8];
     withExtension(path, "TMP", temp, sizeof temp);
     int out = temp[0] ? s.creat(temp, 0) : -1;
@@ -275,6 +288,7 @@ int saveLocked(HostBlock* hb, ObjectRecord* object, int lastItem) {
     }
     object->modified = 0;
     if (newEnd > object->endPos) object->endPos = newEnd;
+    s.file_stamp(path, &object->diskStamp);
     return 1;
 }
 

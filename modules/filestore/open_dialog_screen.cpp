@@ -267,7 +267,10 @@ DialogStep runOpenDialog(HostBlock* hb, OpenDialog* d) {
         // While the field shows the kind's pattern, the first character typed replaces it;
         // a name being typed is kept when the edit is taken up again.
         bool edited = d->focus == FOCUS_PATH;
-        if (edited) {
+        // A press that ended another control (a number edit) is still held: it goes to the
+        // dialog's controls before the path field takes input again, or it would be lost.
+        bool pressHeld = (hb->mouseButtonState & MOUSE_LEFT_BUTTON) != 0;
+        if (edited && !pressHeld) {
             int keep = s.strcmp(d->pathText, d->pattern) != 0 ? 1 : 0;
             s.edit_line(colX(l, PATH_FIELD_COLUMN), fieldY(l), PATH_FIELD_WIDTH, PATH_MAX_LENGTH, keep, 0, d->pathText);
         }

@@ -9,3 +9,8 @@ int saveFailure(HostBlock* hb, const char* line, const char* path, int lastItem)
 enum OldFileChoice { OLD_FILE_IGNORE, OLD_FILE_CANCEL_REST, OLD_FILE_SKIP };
 // Beep, "Message" / lines / path with "+&Ignore", " &Cancel rest" and "-&Skip".
 OldFileChoice oldFileProblem(HostBlock* hb, const char* line1, const char* line2, const char* path, int lastItem);
+
+enum ChangedFileChoice { CHANGED_SAVE_OVER, CHANGED_CANCEL_REST, CHANGED_LEAVE };
+// "Message" / "Object NAME was changed on disk since it was loaded." / "Save over it?" with
+// " &Cancel rest", "-&No" and "+&Yes".
+ChangedFileChoice askSaveOverChangedFile(HostBlock* hb, const char* name, int lastItem);

@@ -1,6 +1,7 @@
 #include "filestore/save_commands.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "filestore/collection_savers.h"
 #include "filestore/filestore_texts.h"
@@ -15,6 +16,21 @@ namespace {
 ObjectRecord* objectOfSet(HostBlock* hb, ObjectSet* set) {
     if (set->elements && set->elements->object) return set->elements->object;
     return hb->services.find_object(set->elements ? set->elements->name : set->name);
+}
+
+// The set behind an editor window: a window named "<NAME>" shows the set NAME, any other
+// name the single-object set of that object.
+ObjectSet* setOfEditorWindow(HostBlock* hb, const WindowRecord* w) {
+    char name[WINDOW_NAME_SIZE + 1];
+    size_t n = strnlen(w->name, WINDOW_NAME_SIZE);
+    if (n >= 2 && w->name[0] == '<' && w->name[n - 1] == '>') {
+        std::memcpy(name, w->name + 1, n - 2);
+        name[n - 2] = 0;
+    } else {
+        std::memcpy(name, w->name, n);
+        name[n] = 0;
+    }
+    return hb->services.find_set(name);
 }
 
 enum ExitAnswer { EXIT_SAVE_NONE, EXIT_SAVE_ALL, EXIT_NO, EXIT_YES };
@@ -52,7 +68,7 @@ void commandSave(HostBlock* hb) {
     if (w) {
         switch (w->kind) {
         case WINDOW_EDITOR:
-            if (ObjectSet* set = s.find_set(w->name)) {
+            if (ObjectSet* set = setOfEditorWindow(hb, w)) {
                 if (set->singleObject) saveObject(hb, objectOfSet(hb, set), 1);
                 else saveSet(hb, set, 1, false, true);
             } else if (ObjectRecord* o = s.find_object(w->name)) {

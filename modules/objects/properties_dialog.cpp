@@ -1,5 +1,6 @@
 #include "objects/properties_dialog.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "module/dialog_kit.h"
@@ -65,6 +66,10 @@ struct PropertiesView {
     ObjectFields fields;
     char above[PRICE_TEXT_SIZE];
     char below[PRICE_TEXT_SIZE];
+    // The limits' texts as shown when the object was loaded: a text the user left as it was
+    // keeps its raw value exactly (a text rounds to the decimals shown).
+    char aboveShown[PRICE_TEXT_SIZE];
+    char belowShown[PRICE_TEXT_SIZE];
     int significant, shown, difference, place;
     int focus;
     bool changed;
@@ -83,6 +88,8 @@ void loadObject(PropertiesView& v, ObjectRecord* object) {
     fillObjectFields(object->info, &v.fields);
     limitText(v, v.fields.warnAbove, v.above);
     limitText(v, v.fields.warnBelow, v.below);
+    std::memcpy(v.aboveShown, v.above, sizeof v.aboveShown);
+    std::memcpy(v.belowShown, v.below, sizeof v.belowShown);
     v.significant = v.fields.significant;
     v.shown = v.fields.decimalsShown;
     v.difference = v.fields.warnDifference;
@@ -91,8 +98,10 @@ void loadObject(PropertiesView& v, ObjectRecord* object) {
 }
 
 // A typed limit into the working copy; false (and the old text again) when it is no price.
-bool takeLimit(PropertiesView& v, char* text, Price* raw) {
+// A text as it was shown leaves the raw value alone.
+bool takeLimit(PropertiesView& v, char* text, const char* shown, Price* raw) {
     const HostServices& s = v.hb->services;
+    if (std::strcmp(text, shown) == 0) return true;
     int error = 0;
     Price p = s.parse_price(text, v.object->info.precisionBits, &error);
     if (error) {
@@ -112,8 +121,8 @@ bool collectFields(PropertiesView& v) {
     v.fields.significant = uint8_t(v.significant);
     v.fields.decimalsShown = uint8_t(v.shown);
     v.fields.warnDifference = uint16_t(v.difference);
-    bool ok = takeLimit(v, v.above, &v.fields.warnAbove);
-    return takeLimit(v, v.below, &v.fields.warnBelow) && ok;
+    bool ok = takeLimit(v, v.above, v.aboveShown, &v.fields.warnAbove);
+    return takeLimit(v, v.below, v.belowShown, &v.fields.warnBelow) && ok;
 }
 
 struct Field {

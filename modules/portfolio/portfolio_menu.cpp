@@ -1,9 +1,8 @@
 #include "portfolio/portfolio_menu.h"
 
-#include <cstring>
-
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/window_menu.h"
 #include "portfolio/portfolio_texts.h"
 
 namespace {
@@ -13,13 +12,8 @@ constexpr uint8_t MENU_WIDTH = 22;
 constexpr int HEAD_LEFT_CHARS = 32, HEAD_RIGHT_CHARS = 43;
 constexpr uint16_t KEY_STATISTICS = '!';
 
-struct ItemEntry {
-    const char* text;
-    uint8_t command;
-    const char* shortcut;
-    uint16_t key;
-};
-constexpr ItemEntry ITEMS[ITEM_COUNT] = {
+constexpr WindowMenuPlace PLACE = {TEXT_MENU_HEAD, MENU_WIDTH, HEAD_LEFT_CHARS, HEAD_RIGHT_CHARS};
+constexpr WindowMenuEntry ITEMS[ITEM_COUNT] = {
     {TEXT_ITEM_INSERT, CMD_INSERT_ENTRY, TEXT_SHORTCUT_INSERT, KEY_INS},
     {TEXT_ITEM_PROPERTIES, CMD_PROPERTIES, TEXT_SHORTCUT_PROPERTIES, KEY_ENTER},
     {"", 0, "", 0},
@@ -36,23 +30,7 @@ int state(bool enabled) { return enabled ? MENU_ITEM_SELECTABLE : MENU_ITEM_UNAV
 }  // namespace
 
 void buildPortfolioMenu(const HostBlock* hb) {
-    for (int i = 0; i < ITEM_COUNT; i++) {
-        MenuItem& it = items[i];
-        it = MenuItem{};
-        std::strncpy(it.text, ITEMS[i].text, MENU_ITEM_TEXT_SIZE - 1);
-        std::strncpy(it.shortcut, ITEMS[i].shortcut, MENU_SHORTCUT_TEXT_SIZE - 1);
-        it.command = ITEMS[i].command;
-        it.key = ITEMS[i].key;
-        it.state = ITEMS[i].command ? MENU_ITEM_SELECTABLE : MENU_ITEM_SEPARATOR;
-    }
-    head = MenuHead{};
-    std::strcpy(head.title, TEXT_MENU_HEAD);
-    head.width = MENU_WIDTH;
-    head.left = int16_t(HEAD_LEFT_CHARS * hb->charWidth);
-    head.right = int16_t(HEAD_RIGHT_CHARS * hb->charWidth);
-    head.itemCount = ITEM_COUNT;
-    head.items = items;
-    head.next = nullptr;
+    buildWindowMenu(hb, PLACE, ITEMS, ITEM_COUNT, MENU_ITEM_SELECTABLE, items, &head);
 }
 
 void installPortfolioMenu(PortfolioCall& c) {

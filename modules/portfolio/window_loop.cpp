@@ -5,6 +5,7 @@
 #include "module/command_codes.h"
 #include "module/key_codes.h"
 #include "module/service_args.h"
+#include "module/window_pointer.h"
 #include "portfolio/list_moves.h"
 #include "portfolio/portfolio_commands.h"
 #include "portfolio/portfolio_menu.h"
@@ -24,16 +25,6 @@ bool leaving(const PortfolioCall& c) { return c.hb->leaveLoop || c.hb->commandCo
 void giveCommand(PortfolioCall& c, uint8_t code) {
     c.hb->commandCode = code;
     c.commandGiven = true;
-}
-
-// The frame, the menu bar and everything outside the window go to the host.
-void pointerToHost(PortfolioCall& c) {
-    const HostServices& s = *c.s;
-    s.normal_pointer();
-    s.host_click();
-    if (c.hb->commandCode) return;
-    int close = s.close_requested();
-    if (close == 1 || close == 2) c.hb->commandCode = CMD_CLOSE_WINDOW;
 }
 
 void setFilter(PortfolioCall& c, int index) {
@@ -98,7 +89,7 @@ void handlePointer(PortfolioCall& c) {
     bool inClient = x >= g.clientLeft && x <= g.clientRight && y >= g.clientTop && y <= g.clientBottom;
     bool inCorner = x > g.clientRight - c.hb->rightBandWidth && y > g.clientBottom - c.hb->bottomBandHeight;
     if (!inClient || inCorner) {
-        pointerToHost(c);
+        pointerToHost(c.hb);
         return;
     }
     if (s.button_hit(g.statsButtonX, g.topLineY, STATS_BUTTON_CHARS, 0, TEXT_STATISTICS_BUTTON, 0, 0, 0, 0)) {
@@ -155,7 +146,7 @@ void runEmptyLoop(PortfolioCall& c) {
         int key = s.get_key(KEY_PEEK);
         if (leaving(c)) break;
         if (key == 0) {
-            pointerToHost(c);
+            pointerToHost(c.hb);
             continue;
         }
         s.host_key();

@@ -5,6 +5,7 @@
 #include "module/command_codes.h"
 #include "module/key_codes.h"
 #include "module/service_args.h"
+#include "module/window_pointer.h"
 #include "rtpplog/log_actions.h"
 #include "rtpplog/log_menu.h"
 #include "rtpplog/log_paint.h"
@@ -29,16 +30,6 @@ LogKeyResult moveColumn(LogView* v, int from, int to, int last) {
     return LOG_KEY_MOVED;
 }
 
-void pointerToHost(LogCall& c) {
-    const HostServices& s = *c.s;
-    HostBlock* hb = c.hb;
-    s.normal_pointer();
-    s.host_click();
-    if (hb->commandCode) return;
-    int close = s.close_requested();
-    if (close == 1 || close == 2) hb->commandCode = CMD_CLOSE_WINDOW;
-}
-
 void handlePointer(LogCall& c) {
     const HostServices& s = *c.s;
     LogView& v = *c.view;
@@ -48,7 +39,7 @@ void handlePointer(LogCall& c) {
     bool inText = inside(x, y, r.left + 1, g.clientTop, r.right - 1, r.bottom - 1);
     bool inCorner = inside(x, y, g.vbarX, g.hbarY, r.right, r.bottom);
     if (!inText || inCorner) {
-        pointerToHost(c);
+        pointerToHost(c.hb);
         return;
     }
     int column = shownColumn(v, g.columns);

@@ -1,9 +1,8 @@
 #include "rtpplog/log_menu.h"
 
-#include <cstring>
-
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/window_menu.h"
 #include "rtpplog/log_texts.h"
 
 namespace {
@@ -11,27 +10,17 @@ namespace {
 constexpr uint8_t MENU_WIDTH = 20;
 constexpr int HEAD_LEFT_CHARS = 32, HEAD_RIGHT_CHARS = 37;
 
-MenuItem items[1];
+constexpr WindowMenuPlace PLACE = {TEXT_MENU_HEAD, MENU_WIDTH, HEAD_LEFT_CHARS, HEAD_RIGHT_CHARS};
+constexpr WindowMenuEntry ITEMS[] = {{TEXT_LOCK_TO_LAST, CMD_LOCK_TO_LAST, TEXT_LOCK_SHORTCUT, uint16_t(keyF(10))}};
+constexpr int ITEM_COUNT = int(sizeof ITEMS / sizeof ITEMS[0]);
+
+MenuItem items[ITEM_COUNT];
 MenuHead head;
 
 }  // namespace
 
 void buildLogMenu(const HostBlock* hb) {
-    MenuItem& it = items[0];
-    it = MenuItem{};
-    std::strncpy(it.text, TEXT_LOCK_TO_LAST, MENU_ITEM_TEXT_SIZE - 1);
-    std::strncpy(it.shortcut, TEXT_LOCK_SHORTCUT, MENU_SHORTCUT_TEXT_SIZE - 1);
-    it.command = CMD_LOCK_TO_LAST;
-    it.key = uint16_t(keyF(10));
-    it.state = MENU_ITEM_SELECTABLE;
-    head = MenuHead{};
-    std::strncpy(head.title, TEXT_MENU_HEAD, MENU_TITLE_SIZE - 1);
-    head.width = MENU_WIDTH;
-    head.left = int16_t(HEAD_LEFT_CHARS * hb->charWidth);
-    head.right = int16_t(HEAD_RIGHT_CHARS * hb->charWidth);
-    head.itemCount = 1;
-    head.items = items;
-    head.next = nullptr;
+    buildWindowMenu(hb, PLACE, ITEMS, ITEM_COUNT, MENU_ITEM_SELECTABLE, items, &head);
 }
 
 void showLockMark(LogCall& c) {

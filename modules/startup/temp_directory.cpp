@@ -37,6 +37,11 @@ bool checkTempDirectory(HostBlock* hb) {
     ConfigRecord& c = hb->config;
     char temp[CONFIG_PATH_SIZE];
     copyConfigTempDirectory(c, temp);
+    // No directory set (the factory record has none): the program directory, without a word.
+    if (!temp[0]) {
+        setConfigTempDirectory(c, hb->programDirectory);
+        return true;
+    }
 
     int savedDrive = s.getdisk();
     DriveDirectory current = remember(s, savedDrive);

@@ -3,6 +3,7 @@
 // event log and the saved object files read back.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -61,10 +62,10 @@ std::string okBox(const std::string& title, const std::string& line1, const std:
 inline const std::string BEEP = "{\"event\":\"beep\"}";
 inline const std::string ALERT = "{\"event\":\"alert\"}";
 inline const std::string BOXES = "\"event\":\"message_box\"";
-constexpr int STARTUP_BOXES = 2;
+constexpr int STARTUP_BOXES = 1;
 
-// Answers the two start-up boxes.
-inline const std::string START = "key Enter\nkey Enter\n";
+// Answers the start-up box of a first start (the configuration not found).
+inline const std::string START = "key Enter\n";
 // Opens the editor window of the first entry of the window dialog.
 inline const std::string OPEN_FIRST_WINDOW = openFirstWindowScript();
 // Loads the object files of C:\TQ through the open dialog (the period that ends today).
@@ -72,3 +73,29 @@ inline const std::string LOAD_OBJECTS = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey E
 // Loads the first set file of C:\TQ with its objects.
 inline const std::string LOAD_SET = "key Ctrl+F12\nkey Alt+S\nkey Tab\nkey Enter\n";
 inline const std::string SAVE_ALL = "key Shift+F12\n";
+
+// A run that does not see the end of its input is stopped by these limits instead of
+// hanging the test: its CPU time and the size of the files it writes. The child inherits
+// them; the test process itself uses far less.
+class RunLimits {
+public:
+    RunLimits() {
+        getrlimit(RLIMIT_CPU, &cpu);
+        getrlimit(RLIMIT_FSIZE, &size);
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        rlimit c = cpu, f = size;
+        c.rlim_cur = rlim_t(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 30);
+        f.rlim_cur = rlim_t(64) << 20;
+        setrlimit(RLIMIT_CPU, &c);
+        setrlimit(RLIMIT_FSIZE, &f);
+    }
+    ~RunLimits() {
+        setrlimit(RLIMIT_CPU, &cpu);
+        setrlimit(RLIMIT_FSIZE, &size);
+    }
+
+private:
+    rlimit cpu{}, size{};
+};
+

@@ -12,10 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers the two start-up boxes, creates ABC through New, its period and properties
+// Answers the start-up box, creates ABC through New, its period and properties
 // dialogs, and opens its editor through the window dialog.
 const std::string OPEN_ABC =
-    "key Enter\nkey Enter\n"
+    "key Enter\n"
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
     + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
@@ -141,7 +141,7 @@ TEST_F(EditorSession, DateLabelTypedInTheLabelColumn) {
 // ABC through New with the warnings set in its properties dialog: the difference
 // percentage, then "Warn if above:" and "Warn if below:".
 std::string openAbcWithWarnings(const std::string& difference, const std::string& above, const std::string& below) {
-    return "key Enter\nkey Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
+    return "key Enter\nkey Alt+N\ntype ABC\nkey Enter\nkey Enter\n"
            "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype " + difference + "\nkey Tab\ntype " + above +
            "\nkey Tab\ntype " + below + "\nkey Enter\n" + OPEN_FIRST_WINDOW;
 }

@@ -1,6 +1,9 @@
 // Loading object files: the period against the file's days, the result codes and their
 // messages, the replace question, and set elements bound to a newly loaded object.
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "filestore/filestore_host.h"
 #include "filestore/filestore_texts.h"
@@ -97,6 +100,58 @@ TEST_F(LoadObjectTest, ResultCodesOfFilesThatCannotBeLoaded) {
     ASSERT_EQ(loadObject(hb, "AB", "C:\\TQ\\OBJ\\AB.TQO", 0, CALENDAR_DAYS - 1), LOAD_OK);
     EXPECT_EQ(loadObject(hb, "AB", "C:\\TQ\\OBJ\\AB.TQO", 0, CALENDAR_DAYS - 1), LOAD_IN_MEMORY);
     EXPECT_EQ((hb->stateWord & STATE_FILE_BUSY), 0);
+}
+
+TEST_F(LoadObjectTest, PrecisionBitsOutOfRangeAreABadFile) {
+    // 21 bits (six decimals) is the most a typed price can have; more, or more than 31, is a
+    // bad file, whichever of the two copies of the bits says so.
+    for (int bits : {22, 31, 32, 200}) {
+        SCOPED_TRACE(bits);
+        ObjectFileData wide = file;
+        wide.precisionBits = uint8_t(bits);
+        writeObject(cPath("TQ/OBJ/WIDE.TQO"), wide);
+        EXPECT_EQ(loadObject(hb, "WIDE", "C:\\TQ\\OBJ\\WIDE.TQO", 0, CALENDAR_DAYS - 1), LOAD_READ_ERROR);
+        EXPECT_EQ(hb->services.find_object("WIDE"), nullptr);
+        // Only the info block's copy out of range.
+        std::vector<uint8_t> bytes = readBytes(cPath("TQ/OBJ/AB.TQO"));
+        bytes[OBJECT_HEADER_SIZE + OBJECT_INFO_PRECISION_OFFSET] = uint8_t(bits);
+        writeBytes(cPath("TQ/OBJ/INFO.TQO"), bytes);
+        EXPECT_EQ(loadObject(hb, "INFO", "C:\\TQ\\OBJ\\INFO.TQO", 0, CALENDAR_DAYS - 1), LOAD_READ_ERROR);
+    }
+    ObjectFileData six = file;
+    six.precisionBits = 21;
+    writeObject(cPath("TQ/OBJ/SIX.TQO"), six);
+    EXPECT_EQ(loadObject(hb, "SIX", "C:\\TQ\\OBJ\\SIX.TQO", 0, CALENDAR_DAYS - 1), LOAD_OK);
+}
+
+TEST_F(LoadObjectTest, APathLongerThanTheRecordHoldsIsRefusedAndNothingInMemoryIsLost) {
+    // Six nested directories: the path has 67 characters, the record holds 60.
+    std::string dir = "TQ", dos = "C:\\TQ";
+    for (const char* d : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF"}) {
+        dir += std::string("/") + d;
+        dos += std::string("\\") + d;
+    }
+    std::filesystem::create_directories(cPath(dir));
+    writeObject(cPath(dir + "/AB.TQO"), file);
+    ASSERT_EQ(loadObject(hb, "AB", "C:\\TQ\\OBJ\\AB.TQO", 0, CALENDAR_DAYS - 1), LOAD_OK);
+    ObjectRecord* loaded = hb->services.find_object("AB");
+    loaded->modified = 1;
+    EXPECT_EQ(loadObject(hb, "XY", (dos + "\\AB.TQO").c_str(), 0, CALENDAR_DAYS - 1), LOAD_PATH_TOO_LONG);
+    const char* names[] = {"AB.TQO"};
+    LoadRequest request{dos.c_str(), names, 1, 0, CALENDAR_DAYS - 1, false};
+    LoadRun run{};
+    loadObjectFiles(hb, request, &run);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].lines[0], "The path of the file is longer");
+    EXPECT_EQ(log.boxes[0].lines[1], "than 60 characters.");
+    EXPECT_EQ(hb->services.find_object("AB"), loaded) << "the object in memory is kept, not replaced";
+    EXPECT_EQ(loaded->modified, 1);
+}
+
+TEST_F(LoadObjectTest, AFifoNamedLikeAnObjectIsAFileThatCannotBeOpened) {
+    ASSERT_EQ(mkfifo(cPath("TQ/OBJ/PIPE.TQO").c_str(), 0600), 0);
+    EXPECT_EQ(loadObject(hb, "PIPE", "C:\\TQ\\OBJ\\PIPE.TQO", 0, CALENDAR_DAYS - 1), LOAD_OPEN_FAILED);
+    EXPECT_EQ(hb->services.find_object("PIPE"), nullptr);
 }
 
 TEST_F(LoadObjectTest, MessagesOfTheMarkedFilesAndCancelRest) {

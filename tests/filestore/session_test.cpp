@@ -405,3 +405,58 @@ TEST_F(MovedElementSession, WithTheBackupOptionTwoSavesKeepThePreviousVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AClickOnUseCurrentDateAfterALengthEditTicksTheBox) {
+    // The box is ticked by the factory settings; the click that ends the Length edit is the
+    // box's as well: it is unticked, and a second click ticks it again.
+    // The box sits at column 28 of the period's first line.
+    int x = openDialogX(28), y = openDialogY(12);
+    auto ticked = [&](const std::string& name) { return pixelsUnlike(snapPath(name), x + 3, y + 4, x + 9, y + 11) > 0; };
+    std::string onBox = "click " + std::to_string(x + 6) + " " + std::to_string(y + 8);
+    run(OPEN + Script{snap("before"), lengthFieldClick(), "type 23", onBox, snap("after"), onBox, snap("again"), "key Esc"});
+    EXPECT_TRUE(ticked("before"));
+    EXPECT_FALSE(ticked("after")) << "the press that ended the number edit reached the box";
+    EXPECT_TRUE(ticked("again"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, AnObjectWithNoDaysInMemoryOpensAWindowWithoutData) {
+    // The period (23 days to 15 March) lies wholly before the file (from 1 April): no days.
+    // The window says that the data is not in memory; memory is not what is short.
+    writeFile(cPath("TQ/OBJ.TQO"), objectFile(APR_1, 40));
+    run(OPEN + OBJECTS + typeLength(23) + Script{"type OBJ"} + OK + Script{"key F9", "key Alt+S", "key Enter", snap("editor")});
+    // The centre line of the client area: "Data not in memory" (18 characters) stays within
+    // 72 pixels of the centre, "Not enough memory to display object" (35) reaches 140.
+    EXPECT_GT(pixelsUnlike(snapPath("editor"), 250, 200, 390, 230), 20) << "a text is shown";
+    EXPECT_EQ(pixelsUnlike(snapPath("editor"), 400, 200, 470, 230), 0) << "the short text, not the memory message";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileStoreSession, APathLongerThanSixtyCharactersTypedIntoTheDialogIsRefused) {
+    // Six nested directories under C:\TQ: the object's path has 67 characters.
+    std::string dir = "TQ", typed;
+    for (const char* d : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF"}) {
+        dir += std::string("/") + d;
+        typed += std::string(d) + "\\";
+    }
+    fs::create_directories(cPath(dir));
+    Bytes file = objectFile(JAN_1, 40);
+    writeFile(cPath(dir + "/OBJ.TQO"), file);
+    Session r = run(OPEN + OBJECTS + Script{"type " + typed + "OBJ"} + OK + Script{"key Esc", "key F12"} + EXIT);
+    std::vector<std::string> boxes = linesWith(r.log, "message_box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"The path of the file is longer\",\"than 60 characters.\""), std::string::npos) << boxes[0];
+    EXPECT_EQ(readFile(cPath(dir + "/OBJ.TQO")), file) << "nothing loaded, nothing saved";
+    for (const auto& e : fs::recursive_directory_iterator(cPath("TQ")))
+        EXPECT_NE(e.path().extension(), ".TQ") << "no file under a cut name: " << e.path();
+}
+
+}  // namespace

@@ -149,8 +149,8 @@ TEST_F(Settings, OkWithoutChangesLeavesTheObjectUnmodified) {
         std::vector<uint8_t> before;
         SessionOutcome r = open(std::string("key ") + key + "\nkey Enter\nkey Alt+F4\n");
         ASSERT_EQ(r.status, 0);
-        // The two start-up boxes only: no question about saving the object.
-        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
+        // The start-up box only (a first start): no question about saving the object.
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 1);
         EXPECT_EQ(countOf(r, BEEP), 0);
     }
 }
@@ -158,8 +158,8 @@ TEST_F(Settings, OkWithoutChangesLeavesTheObjectUnmodified) {
 TEST_F(Settings, UseAsDefaultThenCancelChangesOnlyTheDefaults) {
     SessionOutcome r = open("key Ctrl+L\nkey Alt+2\ntype const(5)\nkey Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
     ASSERT_EQ(r.status, 0);
-    // The start-up boxes and the options question; no question for the object.
-    EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+    // The start-up box and the options question; no question for the object.
+    EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
     EXPECT_EQ(countOf(r, "Options changed."), 1);
     ObjectInfo d{};
     ASSERT_TRUE(savedDefault(&d));
@@ -458,7 +458,7 @@ TEST_F(Settings, UseAsDefaultOfLineFormatValueAxisAndTimeAxis) {
                                 FORMAT.clickItem(FORMAT.col(2), FORMAT.top() + 11 * 18 + 4, 0) + "key Alt+U\nkey Esc\n" +
                                 EXIT_SAVING_OPTIONS);
         ASSERT_EQ(r.status, 0);
-        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
         ObjectInfo d{};
         ASSERT_TRUE(savedDefault(&d));
         GraphLine one = lineOf(d, 0), mine = lineOf(info, 0);
@@ -475,7 +475,7 @@ TEST_F(Settings, UseAsDefaultOfLineFormatValueAxisAndTimeAxis) {
         SessionOutcome r = open("key Ctrl+V\n" + VALUE.clickItem(VALUE.col(2), ticks, TICK_OUTSIDE) + "key Alt+3\n" +
                                 VALUE.clickItem(VALUE.col(11), unitY, 1) + "key Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
         ASSERT_EQ(r.status, 0);
-        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
         ObjectInfo d{};
         ASSERT_TRUE(savedDefault(&d));
         GraphFlags f;
@@ -496,7 +496,7 @@ TEST_F(Settings, UseAsDefaultOfLineFormatValueAxisAndTimeAxis) {
         SessionOutcome r = open("key Ctrl+T\n" + TIME.clickItem(TIME.col(2), items, DATE_LEVEL_WEEK) +
                                 TIME.clickItem(TIME.col(30), lengthY, 0) + "key Alt+U\nkey Esc\n" + EXIT_SAVING_OPTIONS);
         ASSERT_EQ(r.status, 0);
-        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 3);
+        EXPECT_EQ(countOf(r, "\"event\":\"message_box\""), 2);
         ObjectInfo d{};
         ASSERT_TRUE(savedDefault(&d));
         GraphFlags f;

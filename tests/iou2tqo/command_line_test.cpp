@@ -62,10 +62,11 @@ TEST(CommandLine, CountLinesWithNoneOneAndTwoErrors) {
     struct Case {
         std::vector<std::string> quotes;
         std::string done;
+        int exitCode;  // 2 after an error was reported
     } cases[] = {
-        {{"AHOLD 1", "AHOLD 2"}, "\r Done: 2 TQO files processed.                            \n"},
-        {{"AHOLD 1", "MISSING 2"}, "\r Done: 2 TQO files processed, 1 error.                  \n"},
-        {{"MISSING 1", "AHOLD 2", "GONE 3"}, "\r Done: 3 TQO files processed, 2 errors.                  \n"},
+        {{"AHOLD 1", "AHOLD 2"}, "\r Done: 2 TQO files processed.                            \n", 0},
+        {{"AHOLD 1", "MISSING 2"}, "\r Done: 2 TQO files processed, 1 error.                  \n", 2},
+        {{"MISSING 1", "AHOLD 2", "GONE 3"}, "\r Done: 3 TQO files processed, 2 errors.                  \n", 2},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -74,7 +75,7 @@ TEST(CommandLine, CountLinesWithNoneOneAndTwoErrors) {
         RunResult r = runIou2tqo({"Q.IOU", "/D=" + dir.path}, dir.path);
         ASSERT_GE(r.out.size(), c.done.size());
         EXPECT_EQ(r.out.substr(r.out.size() - c.done.size()), c.done);
-        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.exitCode, c.exitCode);
     }
 }
 
@@ -147,7 +148,7 @@ TEST(CommandLine, InvalidIouFileGoesOnWithTheNext) {
     RunResult r = runIou2tqo({"*.IOU"}, dir.path);
     EXPECT_EQ(r.out, BANNER + "Processing A.IOU : Invalid IOU file.\n" + "Processing B.IOU (08/01/2024):\n" +
                          merging("AHOLD.TQO") + doneLine(1));
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2) << "the invalid file was reported";
 }
 
 TEST(CommandLine, UnreadableIouFile) {

@@ -178,10 +178,13 @@ inline RunResult runIou2tqo(const std::vector<std::string>& args, const std::str
 
 inline const std::string BANNER = "IOU2TQO 1.21, IOU file merger for Tesqua object files.\n\n";
 
-// The progress text of one quote: "Merging PATH" and the cursor moved back over it.
-inline std::string merging(const std::string& path) {
+// The progress text of one quote on a terminal: "Merging PATH" and the cursor moved back
+// over it.
+inline std::string mergingOnTerminal(const std::string& path) {
     return "Merging " + path + "       " + std::string(path.size() + 15, '\b');
 }
+// The same in the output the tests read, a file: progress texts go to a terminal only.
+inline std::string merging(const std::string&) { return ""; }
 
 inline std::string doneLine(unsigned processed) {
     return "\r Done: " + std::to_string(processed) + " TQO files processed.                            \n";

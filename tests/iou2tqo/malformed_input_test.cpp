@@ -52,7 +52,7 @@ TEST(MalformedInput, IouFilesChangeNothing) {
         EXPECT_EQ(readBytes(dir / "AHOLD.TQO"), before) << c.what;
         EXPECT_EQ(r.out, BANNER + "Processing Q.IOU " + c.message) << c.what;
         EXPECT_EQ(r.err, "\a") << c.what;
-        EXPECT_EQ(r.exitCode, 0) << c.what;
+        EXPECT_EQ(r.exitCode, 2) << c.what << ": the bad file was reported";
     }
 }
 

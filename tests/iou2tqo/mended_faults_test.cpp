@@ -30,7 +30,7 @@ TEST(MendedFaults, QuoteBeforeTheFirstDateWritesNothing) {
         EXPECT_EQ(r.out, BANNER + "Processing Q.IOU (29/12/2023):\n" + merging(path) +
                              "Quote date before first date: " + path + "\n" + doneLine(1, 1))
             << quote;
-        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.exitCode, 2);
     }
 }
 

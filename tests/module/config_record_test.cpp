@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "module/config_file_codec.h"
 #include "module/config_record.h"
@@ -128,6 +130,37 @@ TEST(ConfigRecord, DefaultObjectThroughTheObjectCodec) {
     EXPECT_EQ(back.warnDifference, 5);
     EXPECT_STREQ(reinterpret_cast<char*>(back.graphLines[0].formula), "PRICE(CUROBJ())");
     EXPECT_EQ(c.bytes[1236], 0);  // the period length after the description is untouched
+}
+
+TEST(ConfigRecordText, AFullFieldWithoutTerminatorStaysInsideTheCallersBuffer) {
+    // Every text field filled to its width with no terminator; each is read into a buffer of
+    // exactly that width, followed by a guard that must stay untouched.
+    struct Field {
+        const char* name;
+        size_t offset, width;
+        void (*copy)(const ConfigRecord&, char*);
+    };
+    const Field fields[] = {
+        {"temporary", CFG_TEMP_DIRECTORY, CONFIG_PATH_SIZE, copyConfigTempDirectory},
+        {"objects", CFG_OBJECTS_DIRECTORY, CONFIG_PATH_SIZE, copyConfigObjectsDirectory},
+        {"sets", CFG_SETS_DIRECTORY, CONFIG_PATH_SIZE, copyConfigSetsDirectory},
+        {"log", CFG_LOG_DIRECTORY, CONFIG_PATH_SIZE, copyConfigLogDirectory},
+        {"export", CFG_EXPORT_DIRECTORY, CONFIG_PATH_SIZE, copyConfigExportDirectory},
+        {"import", CFG_IMPORT_DIRECTORY, CONFIG_PATH_SIZE, copyConfigImportDirectory},
+        {"printer port", CFG_PRINTER_PORT, CONFIG_PRINTER_PORT_SIZE, copyConfigPrinterPort},
+        {"printer setup", CFG_PRINTER_SETUP, CONFIG_PRINTER_SETUP_SIZE, copyConfigPrinterSetup},
+        {"time channel", CFG_TIME_CHANNEL, CONFIG_CHANNEL_NAME_SIZE, copyConfigTimeChannel},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        ConfigRecord c;
+        std::memset(c.bytes, 0, sizeof c.bytes);
+        std::memset(c.bytes + f.offset, 'A', f.width);
+        std::vector<char> buffer(f.width + 1, '#');
+        f.copy(c, buffer.data());
+        EXPECT_EQ(buffer[f.width], '#') << "a byte past the buffer was written";
+        EXPECT_EQ(std::string(buffer.data()), std::string(f.width - 1, 'A')) << "cut by one, terminated inside";
+    }
 }
 
 TEST(ConfigurationFile, DecodesWhatItEncodesAndNothingElse) {

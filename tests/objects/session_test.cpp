@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "objfile/object_file.h"
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
@@ -334,5 +335,58 @@ TEST_F(ObjectsSession, ObjectsAndSaveAllBecomeAvailableOnceAnObjectIsInMemory) {
     EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(49)), lines.end());
     EXPECT_NE(std::find(lines.begin() + 3, lines.end(), command(62)), lines.end());
 }
+
+// An object file with 3 decimals (11 fraction bits) whose limits are raw values that no text
+// of 3 decimals gives back exactly: 12344 (6.02734...) and 20479 (9.99951...).
+void writeLimitsObject(const std::string& path, const std::vector<Price>& prices) {
+    ObjectInfo info{};
+    std::snprintf(info.description, sizeof info.description, "Limits");
+    info.precisionBits = 11;
+    info.decimalsShown = 3;
+    info.warnDifference = 999;
+    info.warnBelow = 12344;
+    info.warnAbove = 20479;
+    std::vector<uint8_t> bytes(objectFileSize(0, prices.size()));
+    encodeObjectFile(info, packDate(2024, 3, 11), nullptr, 0, prices.data(), prices.size(), bytes.data());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+struct LimitsCase {
+    const char* name;
+    std::string edit;  // in the properties dialog, from its object list
+    int precisionBits;
+    Price price, below, above;
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitsSession : public ObjectsSession, public ::testing::WithParamInterface<LimitsCase> {};
+
+TEST_P(LimitsSession, LimitsTheUserDidNotEditKeepTheirRawValues) {
+    const LimitsCase& c = GetParam();
+    ::mkdir((root + "/c").c_str(), 0755);
+    ::mkdir((root + "/c/TQ").c_str(), 0755);
+    writeLimitsObject(path("ABC.TQO"), {20479, 12344});
+    // Loaded through the open dialog, the properties edited and Ok, then Save all.
+    std::string script = "key Ctrl+F12\nkey Alt+O\nkey Tab\nkey Enter\nkey Alt+O\n" + c.edit + "key F12\n";
+    run(script);
+    ObjectFileHead head{};
+    std::vector<Price> prices;
+    ASSERT_TRUE(readObject("ABC.TQO", &head, &prices));
+    EXPECT_EQ(head.info.precisionBits, c.precisionBits);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[0], c.price);
+    EXPECT_EQ(head.info.warnBelow, c.below);
+    EXPECT_EQ(head.info.warnAbove, c.above);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LimitsSession,
+    ::testing::Values(
+        // Only the Market field: the limits stay as they were, exactly.
+        LimitsCase{"MarketOnly", tabs(10) + "type Amsterdam\nkey Enter\n", 11, 20479, 12344, 20479},
+        // 3 to 2 significant decimals: the limits follow the prices' rule (20479 gives 2559).
+        LimitsCase{"FewerDecimals", significant(2) + "key Enter\nkey y\n", 8, 2559, 1543, 2559}),
+    [](const ::testing::TestParamInfo<LimitsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(DamagedFiles, EachIsReportedAndSkipped) {
     bool canReadLocked = access(dir.file("K_LOCK.TQO").c_str(), R_OK) == 0;  // root reads anyway
 
     TqoviewResult r = runTqoview({dir.path + "/", "/LIST"});
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2) << "files were rejected";
     std::string listed = "Error: file is not a valid TQO file!\n"
                          "Error: file is not a valid TQO file!\n"
                          "Error: unsupported TQO version, please upgrade TQOVIEW.\n"
@@ -72,7 +72,7 @@ TEST(DamagedFiles, EachIsReportedAndSkipped) {
 
     // The detail listing needs the days of the prices as well.
     r = runTqoview({dir.path + "/?_*", "/R=" + dir.file("report.txt")});
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     std::string report = readWholeFile(dir.file("report.txt"));
     EXPECT_NE(report.find(crlf("Error: first date of I_SAT.TQO is not a trading day, skipped.\n")), std::string::npos)
         << report;
@@ -98,3 +98,13 @@ TEST(DamagedFiles, ShortPriceTailAndUnknownTypeStillList) {
 }
 
 }  // namespace
+
+TEST(DamagedFiles, ARunThatRejectedEveryFileEndsWithExitCode2AndACleanOneWith0) {
+    FixtureDir dir;
+    writeBytes(dir, "BAD.TQO", std::vector<uint8_t>{'n', 'o', 't', ' ', 'T', 'Q', 'O'});
+    TqoviewResult bad = runTqoview({dir.file("BAD.TQO"), "/LIST"});
+    EXPECT_EQ(bad.exitCode, 2);
+    writeBytes(dir, "GOOD.TQO", goodFile());
+    TqoviewResult good = runTqoview({dir.file("GOOD.TQO"), "/LIST"});
+    EXPECT_EQ(good.exitCode, 0);
+}

@@ -194,8 +194,7 @@ TEST(NameList, RelativeDirectoryAsTyped) {
     EXPECT_EQ(r.out, std::string(BANNER) + SCAN_LINES + crlf("ABC.TQO      \n"));
     r = runTqoview({"Data/*.tqo", "/LIST"}, "1996-06-14", dir.path);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, std::string(BANNER) + "Scanning directory...                                  \r" +
-                         "Error: file not found Data/*.TQO\n");
+    EXPECT_EQ(r.out, std::string(BANNER) + "Error: file not found Data/*.TQO\n");
 }
 
 TEST(Footers, OneFileAndNoSelectedFile) {

@@ -27,7 +27,9 @@ const char USAGE[] =
     "        S Share\n";
 
 TEST(Options, UsageWithoutArgumentsOrWithQuestionMark) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"/?"}}) {
+    // The Linux forms --help and -h as well, instead of a file named like them.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"/?"}, {"-?"}, {"--help"}, {"-h"}}) {
         TqoviewResult r = runTqoview(args);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, std::string(BANNER) + USAGE);
@@ -66,8 +68,7 @@ TEST(Options, NoMatchingFile) {
     FixtureDir dir;
     TqoviewResult r = runTqoview({dir.path + "/nope"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, std::string(BANNER) + "Scanning directory...                                  \r" +
-                         "Error: file not found " + dir.path + "/NOPE.TQO\n");
+    EXPECT_EQ(r.out, std::string(BANNER) + "Error: file not found " + dir.path + "/NOPE.TQO\n");
 }
 
 TEST(Filters, TypeLettersAndCurrency) {

@@ -117,6 +117,20 @@ TEST(Terminal, PagingPromptsAfterPageLengthLessOneLines) {
     }
 }
 
+TEST(Terminal, ProgressTextsOnATerminalOnly) {
+    FixtureDir dir;
+    writeSeries(dir, "UP.TQO", 100, 110);
+    PtyRun run({dir.path + "/", "/WBM"});
+    run.readToEnd();
+    EXPECT_EQ(run.wait(), 0);
+    EXPECT_NE(run.out.find("Scanning directory..."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Scanning objects: UP.TQO"), std::string::npos) << run.out;
+    TqoviewResult piped = runTqoview({dir.path + "/", "/WBM"});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out.find("Scanning"), std::string::npos) << piped.out;
+    EXPECT_EQ(piped.out.find("Sorting"), std::string::npos) << piped.out;
+}
+
 TEST(Terminal, InvalidOptionBeepsOnATerminalOnly) {
     PtyRun run({"x", "/BAD"});
     run.readToEnd();

@@ -10,7 +10,8 @@
 #include <sstream>
 
 const char BANNER[] = "TQOVIEW 1.61, TQO file viewer for Tesqua object files.\n\n";
-const char SCAN_LINES[] = "Scanning directory...                                  \rSorting...              \r";
+// The runs write to a file, not a terminal: the progress lines are left out.
+const char SCAN_LINES[] = "";
 
 std::string crlf(const std::string& text) {
     std::string out;

@@ -16,7 +16,9 @@ TqoviewResult runTqoview(const std::vector<std::string>& args, const std::string
 
 // What tqoview writes to the console before the listing.
 extern const char BANNER[];
-extern const char SCAN_LINES[];  // the "Scanning directory..." and "Sorting..." lines
+// The "Scanning directory..." and "Sorting..." lines as these runs see them: none, since
+// their output is not a terminal.
+extern const char SCAN_LINES[];
 // The text with every "\n" turned into "\r\n", for writing expected listings readably.
 std::string crlf(const std::string& text);
 std::string readWholeFile(const std::string& path);

@@ -161,14 +161,10 @@ TEST(MoversView, RanksRisesAndFalls) {
                 {priceOf(1), PRICE_NA});
     TqoviewResult r = runTqoview({dir.path + "/", "/WBM"});
     EXPECT_EQ(r.exitCode, 0);
-    std::string progress;
-    for (const char* n : {"BIG.TQO", "RA.TQO", "RB.TQO", "RC.TQO", "RD.TQO", "RE.TQO", "RF.TQO", "RG.TQO", "RH.TQO",
-                          "RI.TQO", "SAME.TQO", "SMALL.TQO", "ZERO.TQO"})
-        progress += "\rScanning objects: " + left(n, 13);
+    // The output is a file: without the progress texts, which go to a terminal only.
     std::string empty = moverLine("-", "-", "", "-", "-", "-");
     std::string expected =
         std::string(BANNER) + SCAN_LINES + "Biggest movers: Day, Date: 14/06/1996, Type(s): (all), Currency: (all)\r\n" +
-        progress + "\r                                   \r" +
         crlf(std::string("\nObject       Description                               Move     To     Change\n") +
              "=[  Up  ]======================================================================\n" +
              moverLine("RI.TQO", "RI.TQO", "HFL", "8.00", "108.00", "  8.00%+ ") +
@@ -196,7 +192,7 @@ TEST(MoversView, PeriodAndReportFile) {
     std::string report = dir.file("movers.txt");
     TqoviewResult r = runTqoview({dir.path + "/", "/WBM", "/PERIOD=week", "/R=" + report});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, std::string(BANNER) + "\rScanning objects: WEEKLY.TQO   " + "\r                                   \r");
+    EXPECT_EQ(r.out, std::string(BANNER)) << "a report gets the listing, the console no progress";
     std::string text = readWholeFile(report);
     EXPECT_EQ(text.find("Biggest movers: Week, Date: 14/06/1996, Type(s): (all), Currency: (all)\r\n"), 0u) << text;
     EXPECT_NE(text.find(crlf(moverLine("WEEKLY.TQO", "Weekly riser", "HFL", "20.00", "120.00", " 20.00%+ "))),

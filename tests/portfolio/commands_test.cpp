@@ -1,14 +1,16 @@
 // The window's commands on a real host block: Insert without memory, Delete at the cursor,
-// the statistics without memory for their table, and a window whose portfolio is not in
-// memory.
+// the statistics without memory for their table, a window whose portfolio is not in memory,
+// and the states of the menu items that follow the window.
 #include <cstring>
 
+#include "host/input_services.h"
 #include "host/memory_services.h"
 #include "module/command_codes.h"
 #include "module/view_codecs.h"
 #include "modulehost/module_host.h"
 #include "objfile/extended_real.h"
 #include "portfolio/portfolio_commands.h"
+#include "portfolio/portfolio_menu.h"
 
 namespace {
 
@@ -127,6 +129,60 @@ TEST_F(PortfolioCommands, SortMarksTheChangeOnlyWhenSomethingMoved) {
     command(CMD_SORT_ON_DATE);
     EXPECT_EQ(portfolio->modified, 1);
     EXPECT_STREQ(portfolio->transactions->object, "BBB");
+}
+
+// The host's Delete, Save and Print follow the window's activity and its cursor; the
+// window's Properties follows the cursor and Statistics the portfolio's transactions.
+TEST_F(PortfolioCommands, MenuItemStatesFollowTheCursorThePortfolioAndTheActivity) {
+    MenuItem mainItems[3] = {};
+    const uint8_t mainCodes[3] = {CMD_DELETE, CMD_SAVE, CMD_PRINT};
+    for (int i = 0; i < 3; i++) mainItems[i].command = mainCodes[i];
+    MenuHead mainHead{};
+    mainHead.itemCount = 3;
+    mainHead.items = mainItems;
+    hb->mainMenu = &mainHead;
+    buildPortfolioMenu(hb);
+    MenuHead* installed = nullptr;  // the window's menu, kept when the host lets it go
+    auto state = [&](uint8_t code) {
+        for (const MenuItem& it : mainItems)
+            if (it.command == code) return int(it.state);
+        for (int i = 0; i < installed->itemCount; i++)
+            if (installed->items[i].command == code) return int(installed->items[i].state);
+        return -1;
+    };
+    constexpr int ON = MENU_ITEM_SELECTABLE, OFF = MENU_ITEM_UNAVAILABLE;
+    struct Case {
+        const char* what;
+        int transactions, cursorRow;
+        bool active;
+        int del, save, print, properties, statistics;
+    };
+    const Case cases[] = {
+        {"empty, active", 0, 0, true, OFF, ON, ON, OFF, OFF},
+        {"on a transaction, active", 1, 0, true, ON, ON, ON, ON, ON},
+        {"on the empty row, active", 1, 1, true, OFF, ON, ON, OFF, ON},
+        {"on a transaction, loop ended", 1, 0, false, OFF, OFF, OFF, ON, ON},
+        {"empty, loop ended", 0, 0, false, OFF, OFF, OFF, OFF, OFF},
+    };
+    for (const Case& k : cases) {
+        while (portfolio->transactions) s->delete_transaction(portfolio, portfolio->transactions);
+        for (int i = 0; i < k.transactions; i++) add("AAA");
+        view().cursorRow = uint16_t(k.cursorRow);
+        hb->currentRecord = window;
+        PortfolioCall c;
+        ASSERT_TRUE(beginCall(hb, &c));
+        installPortfolioMenu(c);
+        installed = windowMenu();
+        ASSERT_NE(installed, nullptr);
+        if (!k.active) removePortfolioMenu(c);
+        EXPECT_EQ(state(CMD_DELETE), k.del) << k.what;
+        EXPECT_EQ(state(CMD_SAVE), k.save) << k.what;
+        EXPECT_EQ(state(CMD_PRINT), k.print) << k.what;
+        EXPECT_EQ(state(CMD_PROPERTIES), k.properties) << k.what;
+        EXPECT_EQ(state(CMD_STATISTICS), k.statistics) << k.what;
+        if (k.active) removePortfolioMenu(c);
+    }
+    hb->mainMenu = nullptr;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "objfile/object_file.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
-#include "sessionrun/snap_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -107,7 +106,12 @@ std::string PortfolioSession::printFile(const std::string& name) const {
     return std::string(bytes.begin(), bytes.end());
 }
 
-Picture PortfolioSession::picture(const std::string& name) const { return snapPicture(snapPath(name)); }
+Picture PortfolioSession::picture(const std::string& name) const {
+    std::string error;
+    Picture pic = readScreenshot(snapPath(name), &error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return pic;
+}
 
 bool PortfolioSession::showsText(const Picture& pic, const std::string& text, uint32_t color) const {
     int w = font.width * int(text.size()), h = font.height;

@@ -12,7 +12,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/portfolio_file.h"
 #include "objfile/price.h"
-#include "sessionrun/screenshot.h"
+#include "screenshot/screenshot.h"
 
 constexpr uint32_t INK_BLACK = 0x000000;
 constexpr uint32_t INK_WHITE = 0xFFFFFF;  // the text of the selection bar
@@ -22,6 +22,8 @@ struct PortfolioRun {
     std::vector<std::string> log;  // without the module lines
 };
 
+// A screenshot as RGB pixels.
+using Picture = Screenshot;
 
 class PortfolioSession : public ::testing::Test {
 protected:

@@ -1,13 +1,16 @@
 // The window's commands on a real host block: what they do when memory or the print
-// destination cannot be had.
+// destination cannot be had; the menu items that follow the window's focus.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "host/input_services.h"
+#include "module/command_codes.h"
 #include "modulehost/module_host.h"
 #include "rtpplog/log_actions.h"
 #include "rtpplog/log_loop.h"
+#include "rtpplog/log_menu.h"
 
 namespace {
 
@@ -103,6 +106,47 @@ TEST_F(LogActions, DeleteKeepsTheLogOnCancel) {
     EXPECT_TRUE(askDeleteLog(call));
     EXPECT_FALSE(hostPathExists(cPath("TQ/TQRTPP.LOG")));
     EXPECT_FALSE(hb->stateWord & STATE_FILE_BUSY) << "the file-busy bit is given back";
+}
+
+// Print and Delete of the main menu are available only while the window's loop runs; the
+// window menu's one item carries the check mark of "Lock to last".
+TEST_F(LogActions, TheMenuFollowsTheFocusAndTheLock) {
+    MenuItem mainItems[2] = {};
+    mainItems[0].command = CMD_PRINT;
+    mainItems[1].command = CMD_DELETE;
+    for (MenuItem& it : mainItems) it.state = MENU_ITEM_UNAVAILABLE;
+    MenuHead mainHead{};
+    mainHead.itemCount = 2;
+    mainHead.items = mainItems;
+    hb->mainMenu = &mainHead;
+    buildLogMenu(hb);
+
+    installLogMenu(call);
+    MenuHead* menu = windowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STREQ(menu->title, " Log");
+    ASSERT_EQ(menu->itemCount, 1);
+    const MenuItem& lock = menu->items[0];
+    EXPECT_STREQ(lock.text, "Lock to last");
+    EXPECT_STREQ(lock.shortcut, "F10");
+    EXPECT_EQ(lock.key, 324);
+    EXPECT_EQ(lock.command, CMD_LOCK_TO_LAST);
+    EXPECT_EQ(lock.state, MENU_ITEM_SELECTABLE);
+    EXPECT_EQ(mainItems[0].state, MENU_ITEM_SELECTABLE);
+    EXPECT_EQ(mainItems[1].state, MENU_ITEM_SELECTABLE);
+
+    view.flags |= LOG_LOCK_TO_LAST;
+    showLockMark(call);
+    EXPECT_EQ(lock.state, MENU_ITEM_CHECKED);
+    view.flags &= uint16_t(~LOG_LOCK_TO_LAST);
+    showLockMark(call);
+    EXPECT_EQ(lock.state, MENU_ITEM_SELECTABLE);
+
+    removeLogMenu(call);
+    EXPECT_EQ(windowMenu(), nullptr);
+    EXPECT_EQ(mainItems[0].state, MENU_ITEM_UNAVAILABLE);
+    EXPECT_EQ(mainItems[1].state, MENU_ITEM_UNAVAILABLE);
+    hb->mainMenu = nullptr;
 }
 
 }  // namespace

@@ -83,11 +83,14 @@ TEST(FontTest, Psf2GlyphsComeThroughTheUnicodeTable) {
         EXPECT_EQ(f.rows[0x82][y], 0xFFC00000u);
     }
     EXPECT_TRUE(glyph_blank(f, ' '));
-    // Characters the font lacks show its "?".
-    EXPECT_EQ(f.rows['B'][0], 0xFFC00000u);
-    EXPECT_EQ(f.rows['B'][1], 0u);
+    // Characters the font lacks take the built-in glyph fitted to the cell, never its "?".
+    EXPECT_TRUE(f.borrowed['B']);
+    EXPECT_FALSE(f.borrowed['A']);
+    uint32_t builtinB[FONT_MAX_HEIGHT] = {};
+    font_builtin_glyph('B', 10, 12, builtinB);
+    EXPECT_EQ(memcmp(f.rows['B'], builtinB, sizeof builtinB), 0);
+    EXPECT_NE(memcmp(f.rows['B'], f.rows['?'], sizeof builtinB), 0);
     EXPECT_TRUE(font_pixel(&f, 'A', 9, 11));
-    EXPECT_FALSE(font_pixel(&f, 'B', 0, 1));
 }
 
 TEST(FontTest, Psf1WithTableAndGzipFile) {
@@ -149,7 +152,7 @@ TEST(FontTest, CutUnicodeTableIsReadAsFarAsItGoes) {
     static Font f;
     ASSERT_EQ(font_parse_psf(data.data(), data.size(), &f), FONT_OK);
     EXPECT_EQ(f.rows['A'][0], 0xFFC00000u);
-    EXPECT_TRUE(glyph_blank(f, 'B'));  // no "?" to stand in
+    EXPECT_TRUE(f.borrowed['B']);  // the built-in glyph stands in
 }
 
 TEST(FontTest, MissingFileSaysSo) {
@@ -212,4 +215,49 @@ TEST(FontTest, ConsoleFontsGiveTheUsualMetrics) {
     EXPECT_FALSE(glyph_blank(text, 0x82));  // é
     EXPECT_FALSE(glyph_blank(graph, 'A'));
     EXPECT_TRUE(glyph_blank(text, ' '));
+}
+
+namespace {
+
+bool same_glyph(const Font& f, uint8_t a, const uint32_t* rows) {
+    return memcmp(f.rows[a], rows, sizeof(uint32_t) * size_t(f.height)) == 0;
+}
+
+}  // namespace
+
+TEST(FontTest, NoCharacterOfTheDefaultFontsIsShownAsTheQuestionMark) {
+    // The fonts the program picks by default, or the built-in one when none is installed.
+    for (FontRole role : {FONT_ROLE_TEXT, FONT_ROLE_GRAPH}) {
+        static Font f;
+        font_select(role, "", nullptr, &f);
+        SCOPED_TRACE(f.source);
+        for (int b = 1; b < 256; ++b) {
+            uint32_t builtin[FONT_MAX_HEIGHT] = {};
+            font_builtin_glyph(uint8_t(b), f.width, f.height, builtin);
+            if (f.borrowed[b]) {
+                EXPECT_TRUE(same_glyph(f, uint8_t(b), builtin)) << "byte " << b;
+            }
+            if (b != '?' && b != 0xFF && !glyph_blank(f, uint8_t(b))) {
+                EXPECT_FALSE(same_glyph(f, uint8_t(b), f.rows['?'])) << "byte " << b << " is drawn as ?";
+            }
+        }
+    }
+}
+
+TEST(FontTest, TheSymbolsTheSystemWritesHaveBuiltInGlyphs) {
+    // The sub-menu marker, the check sign, the arrows of the warnings: each its own glyph, not
+    // the hollow box of a byte without one.
+    uint32_t box[16] = {};
+    font_builtin_glyph(0x01, 8, 16, box);
+    for (int b : {0x10, 0x11, 0x18, 0x19, 0x1A, 0x1B, 0x1E, 0x1F, 0xF8, 0xFB}) {
+        uint32_t rows[16] = {};
+        font_builtin_glyph(uint8_t(b), 8, 16, rows);
+        EXPECT_NE(memcmp(rows, box, sizeof rows), 0) << "byte " << b;
+    }
+    // The right-pointing triangle is widest at its left and narrows to a tip on the right.
+    static Font f;
+    font_builtin(&f, 8);
+    EXPECT_TRUE(font_pixel(&f, 0x10, 1, 0));
+    EXPECT_FALSE(font_pixel(&f, 0x10, 2, 0));
+    EXPECT_TRUE(font_pixel(&f, 0x10, 4, 3));
 }

@@ -156,9 +156,9 @@ struct FirstStartCase {
 
 TEST_F(StartupSession, AFirstStartOffersToSaveTheFactoryDefaults) {
     const FirstStartCase cases[] = {
-        {"Enter takes Ok", {"key Enter", "key Enter"}, 3, false},
-        {"Alt and the letter save", {"key Alt+S", "key Enter"}, 2, true},
-        {"the letter alone saves", {"key s", "key Enter"}, 2, true},
+        {"Enter takes Ok", {"key Enter"}, 3, false},
+        {"Alt and the letter save", {"key Alt+S"}, 2, true},
+        {"the letter alone saves", {"key s"}, 2, true},
         {"the script's end takes Ok", {}, 3, false},
     };
     for (const FirstStartCase& c : cases) {
@@ -166,8 +166,8 @@ TEST_F(StartupSession, AFirstStartOffersToSaveTheFactoryDefaults) {
         fs::remove(configPath());
         Session r = run(c.script);
         EXPECT_EQ(r.status, 0) << r.output;
-        // The empty factory temporary directory is not usable and is replaced.
-        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(notFoundBox(c.chosen)), boxEvent(badTempBox(""))}));
+        // The empty factory temporary directory is the program directory, without a box.
+        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(notFoundBox(c.chosen))}));
         EXPECT_EQ(lastEvent(r), EXIT_OK);
         EXPECT_EQ(eventsOf(r, {"command"}), std::vector<std::string>{commandEvent(58)}) << "the desktop is restored";
         if (c.saved) {
@@ -226,10 +226,10 @@ TEST_F(StartupSession, AnIncompatibleFileIsNeitherUsedNorChanged) {
         SCOPED_TRACE(c.name);
         writeFile(configPath(), c.file);
         writeFile(logPath(), logRecords(0, 3));
-        Session r = run({"key Enter", "key Enter"});
+        Session r = run({"key Enter"});
         EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(3)), boxEvent(badTempBox(""))}))
-            << "the factory temporary directory is checked, not the file's";
+        EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(3))}))
+            << "the factory temporary directory (none: the program directory) is taken, not the file's";
         EXPECT_EQ(readFile(configPath()), c.file);
         EXPECT_EQ(readFile(logPath()), logRecords(0, 3)) << "the file's number of lines to keep is not used";
         EXPECT_EQ(programDirectory(), (std::vector<std::string>{"TQ.CFG", "TQRTPP.LOG"}));
@@ -240,9 +240,9 @@ TEST_F(StartupSession, SaveDefaultsReplacesAnIncompatibleFile) {
     std::vector<uint8_t> record = quietRecord();
     setWord(record, KEEP_LINES, 1);
     writeFile(configPath(), configFile(record, "01.00"));
-    Session r = run({"key Alt+S", "key Enter"});
+    Session r = run({"key Alt+S"});
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(2)), boxEvent(badTempBox(""))}));
+    EXPECT_EQ(boxes(r), (std::vector<std::string>{boxEvent(incompatibleBox(2))}));
     std::vector<uint8_t> file = readFile(configPath());
     ASSERT_EQ(file.size(), LEAD_IN + VERSION + RECORD);
     EXPECT_EQ(std::string(file.begin() + LEAD_IN, file.begin() + LEAD_IN + VERSION), "02.10");

@@ -99,14 +99,14 @@ protected:
 TEST_F(StartupSequence, AFirstStartThroughTheModuleLibrary) {
     ModuleEntry entry = loadStartupModule();
     ASSERT_NE(entry, nullptr);
-    log.answers = {3, 3};
+    log.answers = {3};
     hb->commandCode = CMD_NONE;
     entry();
 
     EXPECT_EQ(hb->commandCode, CMD_RESTORE_DESKTOP);
     EXPECT_EQ(hb->fatalFlag, 0);
-    EXPECT_EQ(boxFirstLines(), (std::vector<std::string>{"Configuration not found:", "Invalid temporary file directory:"}));
-    // The factory defaults, with the unusable (empty) temporary directory replaced.
+    EXPECT_EQ(boxFirstLines(), (std::vector<std::string>{"Configuration not found:"}));
+    // The factory defaults, with the empty temporary directory taken as the program directory.
     std::vector<uint8_t> want = factoryRecord("C:\\TQ");
     std::memcpy(want.data() + 347, "C:\\TQ", 5);
     EXPECT_EQ(std::vector<uint8_t>(hb->config.bytes, hb->config.bytes + CONFIG_RECORD_SIZE), want);

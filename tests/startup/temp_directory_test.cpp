@@ -41,7 +41,6 @@ TEST_F(TempDirectory, ExistingDirectoriesAreKeptOthersReplacedByTheProgramDirect
         {"D:\\NOWHERE", false},
         {"Q:\\TMP", false},  // a drive that is not there
         {"C:\\WORK\\TMP\\..\\..\\..", false},
-        {"", false},
     };
     for (const TempCase& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -72,6 +71,15 @@ TEST_F(TempDirectory, ExistingDirectoriesAreKeptOthersReplacedByTheProgramDirect
         EXPECT_EQ(currentDirectory(DOS_DRIVE_C), "TQ");
         EXPECT_EQ(currentDirectory(3), "OTHER");
     }
+}
+
+TEST_F(TempDirectory, NoDirectorySetIsTheProgramDirectoryWithoutABox) {
+    setConfigTempDirectory(hb->config, "");
+    EXPECT_TRUE(checkTempDirectory(hb));
+    char now[CONFIG_PATH_SIZE];
+    copyConfigTempDirectory(hb->config, now);
+    EXPECT_STREQ(now, "C:\\TQ");
+    EXPECT_TRUE(log.boxes.empty());
 }
 
 TEST_F(TempDirectory, TheCheckWorksFromAnotherCurrentDrive) {

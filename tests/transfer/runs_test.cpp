@@ -197,6 +197,34 @@ TEST_F(Runs, AFileNameThatIsNoObjectNameIsRefused) {
     EXPECT_NE(s->find_object("A_B"), nullptr);
 }
 
+// The object's path must fit its record: a long objects directory refuses the longer names
+// with the path, and still takes a name whose path just fits.
+TEST_F(Runs, AnObjectPathLongerThanItsRecordIsRefused) {
+    const std::string directory = "C:\\OBJECTS\\" + std::string(35, 'D');  // 46 characters
+    setConfigObjectsDirectory(hb->config, directory.c_str());
+    writeFile("IMPORT/LONGNAME.TXT", "1/3/95,5\r\n");  // 46 + 1 + 8 + 4 = 59 characters: fits
+    writeFile("IMPORT/ABCDEFGH.TXT", "1/3/95,5\r\n");
+    setConfigObjectsDirectory(hb->config, (directory + "XX").c_str());  // 48 + 13 = 61: one too long
+    runImport(hb, importFrom("C:\\IMPORT", FORMAT_COMMA_TEXT, {"ABCDEFGH.TXT"}));
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].title, "Error");
+    EXPECT_EQ(log.boxes[0].lines[0], "Path longer than 60 characters:");
+    EXPECT_EQ(log.boxes[0].buttons[3], "|&Ok");
+    EXPECT_EQ(s->find_object("ABCDEFGH"), nullptr);
+
+    setConfigObjectsDirectory(hb->config, (directory + "XXX").c_str());  // 49 + 1 + 8 + 4 = 62
+    runImport(hb, importFrom("C:\\IMPORT", FORMAT_COMMA_TEXT, {"LONGNAME.TXT"}));
+    EXPECT_EQ(log.boxes.size(), 2u);
+    EXPECT_EQ(s->find_object("LONGNAME"), nullptr);
+    setConfigObjectsDirectory(hb->config, directory.c_str());
+    runImport(hb, importFrom("C:\\IMPORT", FORMAT_COMMA_TEXT, {"LONGNAME.TXT"}));
+    EXPECT_EQ(log.boxes.size(), 2u);
+    ObjectRecord* o = s->find_object("LONGNAME");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(std::string(o->path), directory + "\\LONGNAME.TQO");
+    s->delete_object(o);
+}
+
 TEST_F(Runs, ExportThenImportGivesBackEveryPrice) {
     for (TransferFormat f : {FORMAT_COMMA_TEXT, FORMAT_CHARTPRO}) {
         std::vector<Price> prices;

@@ -3,7 +3,6 @@
 // imported (F12) and the tests read back the object files, the exported files, the event log
 // and the screenshots.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/trading_calendar.h"
+#include "screenshot/screenshot.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
@@ -44,21 +44,7 @@ std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-struct Shot {
-    unsigned width = 0, height = 0;
-    Bytes rgb;
-    uint32_t at(int x, int y) const {
-        const uint8_t* p = rgb.data() + (size_t(y) * width + size_t(x)) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    // Pixels of a colour inside a rectangle.
-    int count(int x1, int y1, int x2, int y2, uint32_t colour) const {
-        int n = 0;
-        for (int y = y1; y <= y2; y++)
-            for (int x = x1; x <= x2; x++) n += at(x, y) == colour;
-        return n;
-    }
-};
+using Shot = Screenshot;
 
 // The pixels of the mark cell of a row of the import dialog's file list (640 x 480) that
 // differ from the cell's ground, whatever the row's highlight.
@@ -73,19 +59,10 @@ int markInk(const Shot& shot, int row) {
 }
 
 Shot readShot(const std::string& path) {
-    Shot s;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "no screenshot " << path;
-        return s;
-    }
-    image.format = PNG_FORMAT_RGB;
-    s.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, s.rgb.data(), 0, nullptr)) return {};
-    s.width = image.width;
-    s.height = image.height;
-    return s;
+    std::string error;
+    Shot shot = readScreenshot(path, &error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return shot;
 }
 
 // ---- The event log ----------------------------------------------------------------------
@@ -335,7 +312,7 @@ TEST_F(TransferSession, BothDialogsAreCentredAtBothScreenSizes) {
         run(IMPORT + Script{snap("import" + screen)} + SELECT_ALL + OK + EXPORT + Script{snap("export" + screen)}, screen);
         for (const auto& [name, columns] : {std::pair<std::string, int>{"import", 42}, {"export", 38}}) {
             Shot shot = readShot(snapPath(name + screen));
-            ASSERT_GT(shot.width, 0u);
+            ASSERT_GT(shot.width, 0);
             // The first row of blue below the menu bar is the title bar's top.
             int top = -1;
             for (int y = 20; y < int(shot.height) && top < 0; y++)

@@ -7,7 +7,9 @@
 #include "host/input_services.h"
 #include "host/screen/key_table.h"
 #include "host/ui/list_box.h"
+#include "host/screen/screen.h"
 #include "host/ui/scroll_bar.h"
+#include "host/ui/ui_look.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -168,6 +170,40 @@ TEST_F(ListTest, ItsScrollBarMovesTheVisibleEntries) {
     EXPECT_EQ(s->list_event(&list), 0);
     EXPECT_EQ(list.top, 1);
     EXPECT_EQ(list.cursor, 1);  // kept among the visible entries
+}
+
+}  // namespace
+
+namespace {
+
+// Where the arrow in a scroll-bar button points: the side of its narrow tip. Each line across
+// the bar's direction is measured by its ink pixels; the tip is the first or last inked line.
+enum Pointing { POINTS_BACK, POINTS_FORWARD, POINTS_NOWHERE };
+
+Pointing arrowPointing(Screen* scr, ScreenRect b, bool vertical) {
+    std::vector<int> widths;
+    int from = vertical ? b.y1 + 2 : b.x1 + 2, to = vertical ? b.y2 - 2 : b.x2 - 2;
+    for (int a = from; a <= to; a++) {
+        int n = 0;
+        for (int c = (vertical ? b.x1 : b.y1) + 2; c <= (vertical ? b.x2 : b.y2) - 2; c++)
+            n += screen_get_pixel(scr, vertical ? c : a, vertical ? a : c) == LOOK_INK;
+        if (n) widths.push_back(n);
+    }
+    if (widths.size() < 2 || widths.front() == widths.back()) return POINTS_NOWHERE;
+    return widths.front() < widths.back() ? POINTS_BACK : POINTS_FORWARD;
+}
+
+TEST_F(UiTest, ScrollBarArrowsPointTheWayTheyMove) {
+    start("");
+    s->draw_scroll_bar(100, 200, 399, 110, 10, 0, 0);
+    s->draw_scroll_bar(500, 50, 300, 110, 10, 0, SCROLL_VERTICAL);
+    ScrollBarGeometry h = scrollBarGeometry(100, 200, 399, 110, 10, 0, 0);
+    ScrollBarGeometry v = scrollBarGeometry(500, 50, 300, 110, 10, 0, SCROLL_VERTICAL);
+    Screen* scr = uiScreen();
+    EXPECT_EQ(arrowPointing(scr, h.back, false), POINTS_BACK) << "the left button points left";
+    EXPECT_EQ(arrowPointing(scr, h.forward, false), POINTS_FORWARD) << "the right button points right";
+    EXPECT_EQ(arrowPointing(scr, v.back, true), POINTS_BACK) << "the top button points up";
+    EXPECT_EQ(arrowPointing(scr, v.forward, true), POINTS_FORWARD) << "the bottom button points down";
 }
 
 }  // namespace

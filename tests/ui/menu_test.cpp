@@ -1,5 +1,7 @@
 // The menu bar: keys and clicks give the command codes of the items, unavailable items refuse
 // with a beep, short-cut keys, sub-menus, item states and host_key.
+#include <png.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -178,6 +180,74 @@ TEST_F(UiTest, WithoutAMainMenuTheHostsOwnOffersExit) {
     HostEvent e = in.wait(in.context, hb);
     EXPECT_EQ(e.kind, HOST_EVENT_COMMAND);
     EXPECT_EQ(e.command, 18);
+}
+
+}  // namespace
+
+namespace {
+
+// White and blue pixels of a screenshot inside a rectangle.
+struct Inks {
+    int white = 0, blue = 0;
+};
+Inks inksIn(const std::string& path, int x1, int y1, int x2, int y2) {
+    Inks n;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return n;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return n;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) {
+            const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
+            n.white += p[0] == 255 && p[1] == 255 && p[2] == 255;
+            n.blue += p[0] < 60 && p[1] < 60 && p[2] > 150;
+        }
+    return n;
+}
+
+TEST_F(MenuTest, AnUnavailableItemUnderTheCursorLooksUnavailable) {
+    // The cursor on New... (available), then on Save (unavailable): the selected line is blue
+    // in both, its text white only for the available item.
+    const std::string available = root + "/available.png", unavailable = root + "/unavailable.png";
+    start("key Alt+F\nsnap " + available + "\nkey Down\nsnap " + unavailable + "\nkey Esc\n");
+    next();
+    Inks a = inksIn(available, 0, 18, 200, 120), u = inksIn(unavailable, 0, 18, 200, 120);
+    EXPECT_GT(a.blue, 100);
+    EXPECT_GT(a.white, 20) << "the available item's text is white on blue";
+    EXPECT_GT(u.blue, 100);
+    EXPECT_EQ(u.white, 0) << "the unavailable item's text is not";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheSubMenuMarkerIsAnArrow) {
+    // "Teletext pages" has a sub-menu: at the right end of its line an arrow pointing right,
+    // its columns of black pixels growing shorter towards the tip, not a block.
+    const std::string shot = root + "/settings.png";
+    start("key Alt+S\nsnap " + shot + "\nkey Esc\n");
+    next();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    std::vector<int> columns;
+    for (int x = 220; x <= 233; x++) {
+        int n = 0;
+        for (int y = 38; y <= 56; y++) {
+            const uint8_t* p = rgb.data() + (size_t(y) * image.width + size_t(x)) * 3;
+            n += p[0] == 0 && p[1] == 0 && p[2] == 0;
+        }
+        if (n) columns.push_back(n);
+    }
+    ASSERT_GE(columns.size(), 2u);
+    for (size_t i = 1; i < columns.size(); i++) EXPECT_LE(columns[i], columns[i - 1]) << i;
+    EXPECT_GT(columns.front(), columns.back()) << "narrowing to a tip";
 }
 
 }  // namespace

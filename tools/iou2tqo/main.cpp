@@ -1,4 +1,5 @@
 // iou2tqo: merges IOU quote files into Tesqua object files.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -6,6 +7,9 @@
 #include "run.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes the write fail with EFBIG instead of killing the program, so
+    // that a merge cut short is taken back and a temporary file removed.
+    signal(SIGXFSZ, SIG_IGN);
     // Redirected output is written in large blocks; a terminal sees the progress at once.
     static char buffer[1 << 16];
     if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);

@@ -24,7 +24,9 @@ OptionsResult parseOptions(int argc, char** argv, RunOptions* out, int* badArgum
     out->silent = false;
     *badArgument = 0;
     if (argc < 2) return OPTIONS_NO_ARGUMENTS;
-    if (argc == 2 && std::strcmp(argv[1], "/?") == 0) return OPTIONS_USAGE;
+    if (argc == 2 && (std::strcmp(argv[1], "/?") == 0 || std::strcmp(argv[1], "-?") == 0 ||
+                      std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))
+        return OPTIONS_USAGE;
     out->filePattern = argv[1];
     for (int i = 2; i < argc; i++) {
         const char* arg = argv[i];

@@ -102,6 +102,7 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     if (!isSafeObjectName(name, q.name.length)) {
         beepUnlessSilent(s);
         std::fprintf(out, "\r Invalid object name: %.*s\n", int(q.name.length), name);
+        s->errorReported = true;
         counts->errors++;
         return RUN_OK;
     }
@@ -113,17 +114,20 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
     if (fd < 0) {
         beepUnlessSilent(s);
         std::fprintf(out, "\r Error opening: %s\n", path);
+        s->errorReported = true;
         counts->errors++;
         return RUN_OK;
     }
     // The progress text, then the cursor back over it so that the next line overwrites it.
     static const char BACKSPACES[64] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
                                        "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
-    std::fprintf(out, "Merging %s       ", path);
-    for (size_t back = std::strlen(path) + 15; back > 0;) {
-        size_t n = back < 63 ? back : 63;
-        std::fwrite(BACKSPACES, 1, n, out);
-        back -= n;
+    if (s->progress) {
+        std::fprintf(out, "Merging %s       ", path);
+        for (size_t back = std::strlen(path) + 15; back > 0;) {
+            size_t n = back < 63 ? back : 63;
+            std::fwrite(BACKSPACES, 1, n, out);
+            back -= n;
+        }
     }
     if (s->flushEachLine) std::fflush(out);
 
@@ -131,6 +135,7 @@ RunStatus mergeLine(RunState* s, const IouFile& iou, const IouQuote& q, Calendar
                      &s->directories};
     MergeResult r = mergeQuote(fd, path, input);
     close(fd);
+    if (r != MERGE_OK) s->errorReported = true;
     switch (r) {
     case MERGE_OK:
         break;
@@ -188,6 +193,7 @@ RunStatus processIouFile(RunState* s, const char* dir, const char* name, IouCoun
     int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         std::fprintf(out, "Error opening %s\n", name);
+        s->errorReported = true;
         return RUN_OK;
     }
     std::fprintf(out, "Processing %s ", name);
@@ -197,6 +203,7 @@ RunStatus processIouFile(RunState* s, const char* dir, const char* name, IouCoun
     bool read = readIouFile(fd, &data, &size, &tooLarge);
     close(fd);
     if (!read) {
+        s->errorReported = true;
         beep(s);
         std::fprintf(out, tooLarge ? ": IOU file too large.\n" : ": Error reading IOU file.\n");
         return RUN_OK;
@@ -205,6 +212,7 @@ RunStatus processIouFile(RunState* s, const char* dir, const char* name, IouCoun
     uint32_t badLine;
     IouStatus status = parseIouFile(data, size, &iou, &badLine);
     if (status != IOU_OK) {
+        s->errorReported = true;
         beep(s);
         if (status == IOU_NOT_IOU)
             std::fprintf(out, ": Invalid IOU file.\n");
@@ -236,6 +244,7 @@ int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps) {
     s->out = out;
     s->beeps = beeps;
     s->flushEachLine = isatty(fileno(out));
+    s->progress = s->flushEachLine;
     std::fputs(BANNER, out);
     std::fputs("\n", out);
     int bad;
@@ -270,6 +279,8 @@ int runIou2tqo(int argc, char** argv, FILE* out, FILE* beeps) {
     }
     // The renames of the rebuilt files reach the disk once per directory, on every way out.
     flushPendingDirectories(&s->directories);
-    std::fflush(out);
+    // A run that ended normally but reported an error for a quote or a file says so.
+    if (code == 0 && s->errorReported) code = 2;
+    if (std::fflush(out) != 0 && code == 0) code = 2;
     return code;
 }

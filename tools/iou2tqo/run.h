@@ -15,6 +15,8 @@ struct RunState {
     FILE* out;
     FILE* beeps;
     bool flushEachLine;  // the output is a terminal: show the progress as it happens
+    bool progress;       // the same: the "Merging" texts are written (a pipe or file gets the listing alone)
+    bool errorReported;  // an error was reported for a quote or a file: the run ends with exit code 2
     PendingDirectories directories;  // of rebuilt files, flushed once at the end of the run
 };
 

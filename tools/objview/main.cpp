@@ -42,6 +42,7 @@ void listFiles(RunState& run, const NameTable& names, const ViewEntry& view) {
             bool takesName;
             const char* message = entryStatusMessage(status, &takesName);
             reportEntryProblem(run.out, message, takesName, name);
+            run.rejected++;
             continue;
         }
         if (!entrySelected(run.settings, file)) {
@@ -52,6 +53,7 @@ void listFiles(RunState& run, const NameTable& names, const ViewEntry& view) {
         if (dates != DATES_OK) {
             reportEntryProblem(run.out, dates == DATES_FIRST_NOT_TRADING_DAY ? MSG_FIRST_DATE_BAD : MSG_DATES_OUTSIDE,
                                true, name);
+            run.rejected++;
             closeObjectEntry(&file);
             continue;
         }
@@ -98,7 +100,9 @@ int main(int argc, char** argv) {
     run.out = out;
     run.reportDate = placeReportDate(settings, today());
 
-    if (!out->toReport) consoleText(out, MSG_SCANNING, sizeof MSG_SCANNING - 1);
+    // The progress texts go to a terminal only: a pipe or a report gets the listing alone.
+    bool progress = out->consoleIsTerminal && !out->toReport;
+    if (progress) consoleText(out, MSG_SCANNING, sizeof MSG_SCANNING - 1);
     FilePattern pattern = splitFilePattern(settings.filePattern);
     NameTable names;
     ScanResult scanned = scanDirectory(pattern, &names);
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
         freeNameTable(&names);
         return finish(out, 1);
     }
-    if (!out->toReport) consoleText(out, MSG_SORTING, sizeof MSG_SORTING - 1);
+    if (progress) consoleText(out, MSG_SORTING, sizeof MSG_SORTING - 1);
     sortNameTable(&names);
 
     const ViewEntry& view = viewFor(settings.view);
@@ -131,5 +135,6 @@ int main(int argc, char** argv) {
         consoleFlush(out);
         return 1;
     }
-    return 0;
+    // A run that ended normally but rejected a file says so.
+    return run.rejected ? 2 : 0;
 }

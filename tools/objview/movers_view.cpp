@@ -76,7 +76,8 @@ void moversEntry(RunState& run, ObjectEntry& file) {
     if (!readPriceWindow(file.fd, head, hasOld ? index - period : index, index, &window)) return;
     Price nowRaw = windowPrice(window, index);
     if (isPriceMarker(nowRaw)) return;
-    consolePrint(run.out, MOVERS_PROGRESS, file.name);
+    // Progress on a terminal only: a pipe or a report gets the listing alone.
+    if (run.out->consoleIsTerminal) consolePrint(run.out, MOVERS_PROGRESS, file.name);
     if (!hasOld) return;
     Price oldRaw = windowPrice(window, index - period);
     if (isPriceMarker(oldRaw) || oldRaw == 0) return;
@@ -90,7 +91,7 @@ void moversEntry(RunState& run, ObjectEntry& file) {
 }
 
 void moversFooter(RunState& run) {
-    consoleText(run.out, MOVERS_PROGRESS_ERASE, sizeof MOVERS_PROGRESS_ERASE - 1);
+    if (run.out->consoleIsTerminal) consoleText(run.out, MOVERS_PROGRESS_ERASE, sizeof MOVERS_PROGRESS_ERASE - 1);
     outputText(run.out, TABLE_MOVERS, sizeof TABLE_MOVERS - 1);
     printSlots(run, run.up, COLOUR_LIGHT_GREEN);
     outputText(run.out, TABLE_MOVERS_DOWN, sizeof TABLE_MOVERS_DOWN - 1);

@@ -102,7 +102,9 @@ OptionsResult parseOptions(int argc, char** argv, RunSettings* s, const char** b
     s->moversPeriod = PERIOD_DAY;
     s->moversPeriodName = "Day";
     if (argc < 2) return OPTIONS_NO_ARGUMENTS;
-    if (std::strcmp(argv[1], "/?") == 0 || std::strcmp(argv[1], "-?") == 0) return OPTIONS_USAGE;
+    if (std::strcmp(argv[1], "/?") == 0 || std::strcmp(argv[1], "-?") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+        std::strcmp(argv[1], "--help") == 0)
+        return OPTIONS_USAGE;
     s->filePattern = argv[1];
     std::string up;
     for (int i = 2; i < argc; i++) {

@@ -24,6 +24,7 @@ struct RunState {
     RunSettings settings;
     ReportDate reportDate;
     OutputChannel* out;
+    unsigned rejected;  // files reported as unusable: the run ends with exit code 2
     // Totals of the selected files.
     unsigned files;
     uint64_t bytes;

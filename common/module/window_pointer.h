@@ -1,0 +1,9 @@
+// A pointer event outside a window's own area handed to the host, which takes the frame, the
+// menu bar and the other windows; the window's close control leaves the close command.
+#pragma once
+#include "module/host_block.h"
+
+// The normal pointer shape, then the host's handling of the press. When that leaves no
+// command code and the close control was used (1 or 2 from close_requested), the code becomes
+// CMD_CLOSE_WINDOW. Returns what close_requested said, 0 when the host left a command.
+int pointerToHost(HostBlock* hb);
