@@ -104,7 +104,9 @@ TEST_F(PagesSession, ANewInstallationGetsOnePageOnTheFirstChannel) {
     Bytes expected = definitionFile({pageOf("NL3", 100)});
     EXPECT_EQ(expected.size(), 8u + 15412u);
     EXPECT_EQ(bytes("TQ_TT.DEF"), expected);
-    EXPECT_TRUE(boxes(r).size() == 2u) << r.logText;
+    // No box but the first start's own: the new file is made without a question.
+    EXPECT_EQ(boxes(r).size(), 1u) << r.logText;
+    EXPECT_EQ(linesWith(boxes(r), "Configuration not found:").size(), 1u) << r.logText;
 }
 
 TEST_F(PagesSession, RecognitionOfAMarkedNameAndDataOfThreePrices) {
