@@ -3,6 +3,7 @@
 #pragma once
 #include "editor/grid_layout.h"
 #include "sessionrun/screen_places.h"
+#include "sessionrun/screenshot.h"
 
 // The screen the sessions run on: the built-in 8 x 16 font with 2 pixels between lines, a
 // menu bar one character and 4 pixels high, scroll-bar bands of 18 pixels and desktop icons
@@ -35,6 +36,8 @@ struct EditorPlaces {
     ScreenPoint topThumb() const { return {barX(), g.firstRowTop + band + band / 2}; }
     // Below the end of the bar.
     ScreenPoint pastTheBar() const { return {barX(), bottom - band + 3}; }
+    // The caption bar, x pixels from the screen's left.
+    ScreenPoint caption(int x) const { return {x, top + 9}; }
     // The toolbox icons: 0 the labels, 1 extend.
     ScreenPoint toolboxIcon(int i) const {
         int size = g.toolboxRight - g.toolboxLeft;
@@ -71,6 +74,16 @@ inline ScreenPoint editorMenuItem(int linesAbove, int separatorsAbove, const Edi
 }
 
 inline std::string clickLine(ScreenPoint p) { return clickAt(p) + "\n"; }
+// "Split price" in the editor's menu: below "Show labels", "Goto today", a separator,
+// "Extend" and a separator.
+inline std::string splitPriceItemScript() { return clickLine(editorMenuHead()) + clickLine(editorMenuItem(3, 2)); }
+// The split dialog: 54 columns by 13 lines and one more line spacing, centred; its Length
+// field (column 17 of line 5) and its Split button (column 44 of line 1).
+inline PixelRect splitBox() { return centredBoxRect(640, 480, 54 * 8, 13 * 18 + 2); }
+inline ScreenPoint splitLengthField() { return CentredCells{splitBox().x1, splitBox().y1}.at(17, 5, 10, 6); }
+inline ScreenPoint splitButton() { return CentredCells{splitBox().x1, splitBox().y1}.at(44, 1, 14, 5); }
+inline std::string pressLine(ScreenPoint p) { return "press " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+inline std::string moveLine(ScreenPoint p) { return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
 inline std::string dragLine(ScreenPoint from, ScreenPoint to) {
     return "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
            std::to_string(to.y) + "\n";

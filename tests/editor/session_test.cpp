@@ -19,17 +19,12 @@ const std::string OPEN_ABC =
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
     + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
-// "Split price" in the editor's menu: below "Show labels", "Goto today", a separator,
-// "Extend" and a separator.
-const std::string SPLIT_ITEM = clickLine(editorMenuHead()) + clickLine(editorMenuItem(3, 2));
-// The split dialog: 54 columns by 13 lines and one more line spacing, centred.
-const PixelRect SPLIT_BOX = centredBoxRect(640, 480, 54 * 8, 13 * 18 + 2);
-const CentredCells SPLIT_CELLS = {SPLIT_BOX.x1, SPLIT_BOX.y1};
-// Its Length field (column 17 of line 5) and its Split button (column 44 of line 1); a place
-// outside it, 8 columns right of and 5 lines below its corner.
-const ScreenPoint SPLIT_LENGTH = SPLIT_CELLS.at(17, 5, 10, 6), SPLIT_BUTTON = SPLIT_CELLS.at(44, 1, 14, 5);
+const std::string SPLIT_ITEM = splitPriceItemScript();
+const PixelRect SPLIT_BOX = splitBox();
+const ScreenPoint SPLIT_BUTTON = splitButton();
+// A place outside the split dialog, 8 columns right of and 5 lines below its corner.
 const ScreenPoint OUTSIDE_SPLIT = {SPLIT_BOX.x2 + 8 * 8, SPLIT_BOX.y2 + 5 * 18};
-const std::string SPLIT_LENGTH_FIELD = clickLine(SPLIT_LENGTH);
+const std::string SPLIT_LENGTH_FIELD = clickLine(splitLengthField());
 
 TEST_F(EditorSession, TypedPricesEndedWithDownAndTheWordsNaAndNt) {
     SessionRun r = run(OPEN_ABC + "type 100\nkey Down\ntype n/a\nkey Down\ntype  +N/Txyz\nkey Down\ntype 12\nkey Esc\n" + SAVE);
