@@ -7,3 +7,8 @@
 // command code and the close control was used (1 or 2 from close_requested), the code becomes
 // CMD_CLOSE_WINDOW. Returns what close_requested said, 0 when the host left a command.
 int pointerToHost(HostBlock* hb);
+
+// True when (x, y) lies in the rectangle from (x1, y1) to (x2, y2), edges included.
+inline bool pointInside(int x, int y, int x1, int y1, int x2, int y2) {
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}

@@ -9,6 +9,7 @@
 #include "module/dos_types.h"
 #include "module/key_codes.h"
 #include "module/service_args.h"
+#include "module/window_pointer.h"
 
 namespace {
 
@@ -148,26 +149,15 @@ bool scrollKey(HelpCall& c, int key) {
     return true;
 }
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
-void pointerToHost(HelpCall& c) {
-    const HostServices& s = *c.s;
-    s.normal_pointer();
-    s.host_click();
-    if (c.hb->commandCode) return;
-    int close = s.close_requested();
-    if (close == 1 || close == 2) c.hb->commandCode = CMD_CLOSE_WINDOW;
-}
-
 void handlePointer(HelpCall& c) {
     const HelpLayout& g = c.layout;
     const WindowRect& r = c.window->rect;
     int x = c.hb->lastClickX, y = c.hb->lastClickY;
     int bw = c.hb->rightBandWidth, bh = c.hb->bottomBandHeight;
-    bool inClient = inside(x, y, r.left + 1, g.textTop, r.right - 1, r.bottom - 1);
-    bool inCorner = inside(x, y, r.right - bw, r.bottom - bh, r.right, r.bottom);
+    bool inClient = pointInside(x, y, r.left + 1, g.textTop, r.right - 1, r.bottom - 1);
+    bool inCorner = pointInside(x, y, r.right - bw, r.bottom - bh, r.right, r.bottom);
     if (!inClient || inCorner) {
-        pointerToHost(c);
+        pointerToHost(c.hb);
         return;
     }
     int line = c.view->firstLine;

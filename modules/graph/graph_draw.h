@@ -2,6 +2,7 @@
 // input loop uses (toolbox, one trend line, zoom marks).
 #pragma once
 #include "graph/graph_call.h"
+#include "graph/plot_marks.h"
 
 // The full redraw: the client area cleared, frame, title, toolbox and period bar, scaling
 // pass, value axes, time axis, lines, trend lines, zoom marks, legend and status field.
@@ -16,8 +17,6 @@ void drawToolbox(GraphCall& c);
 void drawTrendLine(GraphCall& c, int index);
 // Zoom mark 1 and/or 2, when set, in exclusive-or.
 void drawZoomMarks(GraphCall& c, bool first, bool second);
-// A plot mark around (x, y); leaves drawing mode 1 and colour 0.
-void drawPlotMark(const HostServices& s, int code, int colour, int x, int y);
 // The rectangles of the toolbox buttons (k = 1 ... 5) and of the period-bar fields
 // (k = 1 ... 6).
 void toolButtonRect(const GraphCall& c, int k, int* x1, int* y1, int* x2, int* y2);

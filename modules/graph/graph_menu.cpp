@@ -5,53 +5,48 @@
 #include "graph/graph_texts.h"
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/window_menu.h"
 
 namespace {
 
-constexpr uint8_t MENU_WIDTH = 26;  // the host sizes the sub-menus from their items
-constexpr int HEAD_LEFT_CHARS = 32, HEAD_RIGHT_CHARS = 39;
+// The host sizes the sub-menus from their items.
+constexpr WindowMenuPlace PLACE = {TEXT_MENU_HEAD, 26, 32, 39};
 
-struct ItemDef {
-    const char* text;
-    uint8_t command;
-    const char* shortcut;
-    uint16_t key;
-    uint8_t state;
-};
-constexpr ItemDef SEPARATOR = {"", 0, "", 0, MENU_ITEM_SEPARATOR};
+constexpr WindowMenuEntry SEPARATOR = {"", 0, "", 0};
 constexpr uint8_t ON = MENU_ITEM_SELECTABLE, OFF = MENU_ITEM_UNAVAILABLE;
 
-constexpr ItemDef TIME_ITEMS[] = {
-    {TEXT_JUSTIFY, CMD_JUSTIFY, "Ctrl+J", uint16_t(ctrlKey('J')), ON},
+constexpr WindowMenuEntry TIME_ITEMS[] = {
+    {TEXT_JUSTIFY, CMD_JUSTIFY, "Ctrl+J", uint16_t(ctrlKey('J'))},
     SEPARATOR,
-    {TEXT_LAST_WEEK, CMD_LAST_WEEK, "Ctrl+W", uint16_t(ctrlKey('W')), ON},
-    {TEXT_LAST_MONTH, CMD_LAST_MONTH, "Ctrl+N", uint16_t(ctrlKey('N')), ON},
-    {TEXT_LAST_QUARTER, CMD_LAST_QUARTER, "Ctrl+K", uint16_t(ctrlKey('K')), ON},
-    {TEXT_LAST_HALF_YEAR, CMD_LAST_HALF_YEAR, "Ctrl+A", uint16_t(ctrlKey('A')), ON},
-    {TEXT_LAST_YEAR, CMD_LAST_YEAR, "Ctrl+Y", uint16_t(ctrlKey('Y')), ON},
+    {TEXT_LAST_WEEK, CMD_LAST_WEEK, "Ctrl+W", uint16_t(ctrlKey('W'))},
+    {TEXT_LAST_MONTH, CMD_LAST_MONTH, "Ctrl+N", uint16_t(ctrlKey('N'))},
+    {TEXT_LAST_QUARTER, CMD_LAST_QUARTER, "Ctrl+K", uint16_t(ctrlKey('K'))},
+    {TEXT_LAST_HALF_YEAR, CMD_LAST_HALF_YEAR, "Ctrl+A", uint16_t(ctrlKey('A'))},
+    {TEXT_LAST_YEAR, CMD_LAST_YEAR, "Ctrl+Y", uint16_t(ctrlKey('Y'))},
     SEPARATOR,
-    {TEXT_TIME_SETTINGS, CMD_TIME_AXIS, "Ctrl+T", uint16_t(ctrlKey('T')), ON},
+    {TEXT_TIME_SETTINGS, CMD_TIME_AXIS, "Ctrl+T", uint16_t(ctrlKey('T'))},
 };
-constexpr ItemDef ZOOM_ITEMS[] = {
-    {TEXT_ZOOM_IN, CMD_ZOOM_IN, "+", '+', OFF},
-    {TEXT_ZOOM_OUT, CMD_ZOOM_OUT, "-", '-', OFF},
+constexpr WindowMenuEntry ZOOM_ITEMS[] = {
+    {TEXT_ZOOM_IN, CMD_ZOOM_IN, "+", '+'},
+    {TEXT_ZOOM_OUT, CMD_ZOOM_OUT, "-", '-'},
     SEPARATOR,
-    {TEXT_CANCEL_ZOOM, CMD_CANCEL_ZOOM, "ESC", KEY_ESC, OFF},
+    {TEXT_CANCEL_ZOOM, CMD_CANCEL_ZOOM, "ESC", KEY_ESC},
 };
-// The two sub-menu items carry no command; their sub-menus are attached when built.
-constexpr ItemDef ITEMS[] = {
-    {TEXT_LINES, CMD_LINES, "Ctrl+L", uint16_t(ctrlKey('L')), ON},
-    {TEXT_LINE_FORMAT, CMD_LINE_FORMAT, "Ctrl+F", uint16_t(ctrlKey('F')), ON},
-    {TEXT_SHOW_LEGEND_ITEM, CMD_LEGEND, "Ctrl+D", uint16_t(ctrlKey('D')), ON},
+// The two sub-menu items carry no command; they are made items again and given their
+// sub-menus when built.
+constexpr WindowMenuEntry ITEMS[] = {
+    {TEXT_LINES, CMD_LINES, "Ctrl+L", uint16_t(ctrlKey('L'))},
+    {TEXT_LINE_FORMAT, CMD_LINE_FORMAT, "Ctrl+F", uint16_t(ctrlKey('F'))},
+    {TEXT_SHOW_LEGEND_ITEM, CMD_LEGEND, "Ctrl+D", uint16_t(ctrlKey('D'))},
     SEPARATOR,
-    {TEXT_GRIDLINES, CMD_GRIDLINES, "Ctrl+G", uint16_t(ctrlKey('G')), ON},
-    {TEXT_TOGGLE_PLOTMARKS, CMD_PLOT_MARKS, "Ctrl+P", uint16_t(ctrlKey('P')), ON},
+    {TEXT_GRIDLINES, CMD_GRIDLINES, "Ctrl+G", uint16_t(ctrlKey('G'))},
+    {TEXT_TOGGLE_PLOTMARKS, CMD_PLOT_MARKS, "Ctrl+P", uint16_t(ctrlKey('P'))},
     SEPARATOR,
-    {TEXT_VALUE_AXIS, CMD_VALUE_AXIS, "Ctrl+V", uint16_t(ctrlKey('V')), ON},
-    {TEXT_TIME_AXIS, CMD_NONE, "", 0, ON},
-    {TEXT_ZOOM, CMD_NONE, "", 0, ON},
+    {TEXT_VALUE_AXIS, CMD_VALUE_AXIS, "Ctrl+V", uint16_t(ctrlKey('V'))},
+    {TEXT_TIME_AXIS, CMD_NONE, "", 0},
+    {TEXT_ZOOM, CMD_NONE, "", 0},
     SEPARATOR,
-    {TEXT_MOMENTUM, CMD_MOMENTUM, "Ctrl+O", uint16_t(ctrlKey('O')), ON},
+    {TEXT_MOMENTUM, CMD_MOMENTUM, "Ctrl+O", uint16_t(ctrlKey('O'))},
 };
 constexpr int ITEM_COUNT = int(sizeof ITEMS / sizeof ITEMS[0]);
 constexpr int TIME_COUNT = int(sizeof TIME_ITEMS / sizeof TIME_ITEMS[0]);
@@ -64,36 +59,18 @@ MenuItem timeItems[TIME_COUNT];
 MenuItem zoomItems[ZOOM_COUNT];
 MenuHead head;
 
-void fill(MenuItem* out, const ItemDef* defs, int count) {
-    for (int i = 0; i < count; i++) {
-        MenuItem& it = out[i];
-        it = MenuItem{};
-        std::strncpy(it.text, defs[i].text, MENU_ITEM_TEXT_SIZE - 1);
-        std::strncpy(it.shortcut, defs[i].shortcut, MENU_SHORTCUT_TEXT_SIZE - 1);
-        it.command = defs[i].command;
-        it.key = defs[i].key;
-        it.state = defs[i].state;
-    }
-}
-
 }  // namespace
 
 void buildGraphMenu(const HostBlock* hb) {
-    fill(items, ITEMS, ITEM_COUNT);
-    fill(timeItems, TIME_ITEMS, TIME_COUNT);
-    fill(zoomItems, ZOOM_ITEMS, ZOOM_COUNT);
+    MenuHead unused;  // the sub-menus have no head of their own
+    buildWindowMenu(hb, PLACE, TIME_ITEMS, TIME_COUNT, ON, timeItems, &unused);
+    buildWindowMenu(hb, PLACE, ZOOM_ITEMS, ZOOM_COUNT, OFF, zoomItems, &unused);
+    buildWindowMenu(hb, PLACE, ITEMS, ITEM_COUNT, ON, items, &head);
+    for (int i : {TIME_ITEM, ZOOM_ITEM}) items[i].state = ON;
     items[TIME_ITEM].subItems = timeItems;
     items[TIME_ITEM].subCount = TIME_COUNT;
     items[ZOOM_ITEM].subItems = zoomItems;
     items[ZOOM_ITEM].subCount = ZOOM_COUNT;
-    head = MenuHead{};
-    std::strcpy(head.title, TEXT_MENU_HEAD);
-    head.width = MENU_WIDTH;
-    head.left = int16_t(HEAD_LEFT_CHARS * hb->charWidth);
-    head.right = int16_t(HEAD_RIGHT_CHARS * hb->charWidth);
-    head.itemCount = ITEM_COUNT;
-    head.items = items;
-    head.next = nullptr;
 }
 
 MenuHead* graphMenu(void) { return &head; }

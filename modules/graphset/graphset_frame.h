@@ -27,6 +27,15 @@ enum SettingsButton { SETTINGS_OK, SETTINGS_CANCEL, SETTINGS_DEFAULT, SETTINGS_B
 void placeSettingsButtons(const DialogBox& box, DialogButton* buttons, int count);
 int settingsButtonsY(const DialogBox& box);
 
+enum SettingsStep { SETTINGS_GO_ON, SETTINGS_ENDED_OK, SETTINGS_ENDED_CANCEL };
+// The three buttons for one input that the dialog's controls did not take: "&Ok" and
+// "&Cancel" end the dialog; "&Use as default" has `storeDefault(ObjectInfo*)` put the dialog's
+// values into the default object description, which is written back; any other input is
+// refused.
+template <class StoreDefault>
+SettingsStep settingsButtonStep(HostBlock* hb, const DialogBox& box, DialogButton* buttons, DialogInput input,
+                                StoreDefault storeDefault);
+
 // A waiting Alt+1 ... Alt+count: taken, its digit returned; 0 otherwise (the key stays).
 int takeAltDigit(HostBlock* hb, int count);
 
@@ -42,3 +51,19 @@ void settingsApplied(GraphsetCall& c);
 void drawCheckBox(HostBlock* hb, int x, int y, bool on);
 // A press on it flips *on; true then.
 bool checkBoxEvent(HostBlock* hb, int x, int y, bool* on);
+
+template <class StoreDefault>
+SettingsStep settingsButtonStep(HostBlock* hb, const DialogBox& box, DialogButton* buttons, DialogInput input,
+                                StoreDefault storeDefault) {
+    int button = dialogButtonHit(hb, buttons, SETTINGS_BUTTON_COUNT);
+    if (button == SETTINGS_OK) return SETTINGS_ENDED_OK;
+    if (button == SETTINGS_CANCEL) return SETTINGS_ENDED_CANCEL;
+    if (button == SETTINGS_DEFAULT) {
+        ObjectInfo d = readDefaultObject(hb);
+        storeDefault(&d);
+        writeDefaultObject(hb, d);
+        return SETTINGS_GO_ON;
+    }
+    refuseInput(hb, box, input, REFUSE_EVERY_KEY);
+    return SETTINGS_GO_ON;
+}

@@ -75,19 +75,10 @@ void runGridlinesDialog(GraphsetCall& c) {
             draw();
             continue;
         }
-        int button = dialogButtonHit(hb, buttons, SETTINGS_BUTTON_COUNT);
-        if (button == SETTINGS_OK) {
-            ok = true;
-            break;
-        }
-        if (button == SETTINGS_CANCEL) break;
-        if (button == SETTINGS_DEFAULT) {
-            ObjectInfo d = readDefaultObject(hb);
-            storeValues(values, &d);
-            writeDefaultObject(hb, d);
-            continue;
-        }
-        refuseInput(hb, box, input, REFUSE_EVERY_KEY);
+        SettingsStep step = settingsButtonStep(hb, box, buttons, input, [&](ObjectInfo* d) { storeValues(values, d); });
+        if (step == SETTINGS_GO_ON) continue;
+        ok = step == SETTINGS_ENDED_OK;
+        break;
     }
     closeDialog(hb, box);
     endDialogs(hb, saved);

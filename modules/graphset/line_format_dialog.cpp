@@ -166,19 +166,10 @@ void runLineFormatDialog(GraphsetCall& c) {
             drawValues(v);
             continue;
         }
-        int button = dialogButtonHit(hb, v.buttons, SETTINGS_BUTTON_COUNT);
-        if (button == SETTINGS_OK) {
-            ok = true;
-            break;
-        }
-        if (button == SETTINGS_CANCEL) break;
-        if (button == SETTINGS_DEFAULT) {
-            ObjectInfo d = readDefaultObject(hb);
-            storeFormats(v, &d);
-            writeDefaultObject(hb, d);
-            continue;
-        }
-        refuseInput(hb, v.box, input, REFUSE_EVERY_KEY);
+        SettingsStep step = settingsButtonStep(hb, v.box, v.buttons, input, [&](ObjectInfo* d) { storeFormats(v, d); });
+        if (step == SETTINGS_GO_ON) continue;
+        ok = step == SETTINGS_ENDED_OK;
+        break;
     }
     closeDialog(hb, v.box);
     endDialogs(hb, saved);

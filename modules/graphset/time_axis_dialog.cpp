@@ -204,19 +204,10 @@ void runTimeAxisDialog(GraphsetCall& c) {
                 continue;
             }
         }
-        int button = dialogButtonHit(hb, v.buttons, SETTINGS_BUTTON_COUNT);
-        if (button == SETTINGS_OK) {
-            ok = true;
-            break;
-        }
-        if (button == SETTINGS_CANCEL) break;
-        if (button == SETTINGS_DEFAULT) {
-            ObjectInfo d = readDefaultObject(hb);
-            storeValues(hb, v.values, &d, true);
-            writeDefaultObject(hb, d);
-            continue;
-        }
-        refuseInput(hb, v.box, input, REFUSE_EVERY_KEY);
+        SettingsStep step = settingsButtonStep(hb, v.box, v.buttons, input, [&](ObjectInfo* d) { storeValues(hb, v.values, d, true); });
+        if (step == SETTINGS_GO_ON) continue;
+        ok = step == SETTINGS_ENDED_OK;
+        break;
     }
     closeDialog(hb, v.box);
     endDialogs(hb, saved);

@@ -5,6 +5,7 @@
 #include "module/command_codes.h"
 #include "module/key_codes.h"
 #include "module/service_args.h"
+#include "module/window_pointer.h"
 #include "ttview/page_rules.h"
 #include "ttview/page_source.h"
 #include "ttview/tt_actions.h"
@@ -16,17 +17,6 @@ namespace {
 
 constexpr int NO_KEY = -1;  // poll_key: the pass brought nothing
 constexpr int HEADER_CHARS = 32;
-
-bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
-void pointerToHost(TeletextCall& c) {
-    const HostServices& s = *c.s;
-    s.normal_pointer();
-    s.host_click();
-    if (c.hb->commandCode) return;
-    int close = s.close_requested();
-    if (close == 1 || close == 2) c.hb->commandCode = CMD_CLOSE_WINDOW;
-}
 
 void editPageNumber(TeletextCall& c) {
     const TeletextLayout& g = c.layout;
@@ -57,8 +47,8 @@ void handlePointer(TeletextCall& c) {
     const TeletextLayout& g = c.layout;
     const WindowRect& r = c.window->rect;
     int x = c.hb->lastClickX, y = c.hb->lastClickY;
-    if (!inside(x, y, r.left + 1, g.pageTop, r.right - 1, r.bottom - 1)) {
-        pointerToHost(c);
+    if (!pointInside(x, y, r.left + 1, g.pageTop, r.right - 1, r.bottom - 1)) {
+        pointerToHost(c.hb);
         return;
     }
     if (c.s->last_click_in(g.pageFieldX1, g.fieldTop, g.pageFieldX2, g.pageFieldY2)) {
@@ -100,7 +90,7 @@ void runWithoutTeletext(TeletextCall& c) {
         if (key == NO_KEY) continue;
         if (key == 0) {
             if (hb->leaveLoop) break;
-            pointerToHost(c);
+            pointerToHost(c.hb);
             continue;
         }
         c.s->host_key();

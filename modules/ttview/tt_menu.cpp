@@ -4,29 +4,21 @@
 
 #include "module/command_codes.h"
 #include "module/key_codes.h"
+#include "module/window_menu.h"
 #include "ttview/tt_texts.h"
 
 namespace {
 
-constexpr uint8_t MENU_WIDTH = 28;
-constexpr int HEAD_LEFT_CHARS = 32, HEAD_RIGHT_CHARS = 42;
+constexpr WindowMenuPlace PLACE = {TEXT_MENU_HEAD, 28, 32, 42};
 
-struct ItemSpec {
-    const char* text;
-    const char* shortcut;
-    uint8_t command;
-    int key;
-};
-
-// A null text is a separator.
-const ItemSpec ITEMS[] = {
-    {TEXT_PREVIOUS_SUBPAGE, SHORTCUT_PGUP, CMD_PREVIOUS_SUBPAGE, KEY_PAGE_UP},
-    {TEXT_NEXT_SUBPAGE, SHORTCUT_PGDN, CMD_NEXT_SUBPAGE, KEY_PAGE_DOWN},
-    {nullptr, nullptr, 0, 0},
-    {TEXT_AUTOCYCLE, SHORTCUT_AUTOCYCLE, CMD_AUTOCYCLE, '*'},
-    {TEXT_PREVIOUS_PAGE, SHORTCUT_PREVIOUS_PAGE, CMD_PREVIOUS_PAGE, '-'},
-    {nullptr, nullptr, 0, 0},
-    {TEXT_HIDDEN_INFO, SHORTCUT_HIDDEN_INFO, CMD_HIDDEN_INFO, '?'},
+const WindowMenuEntry ITEMS[] = {
+    {TEXT_PREVIOUS_SUBPAGE, CMD_PREVIOUS_SUBPAGE, SHORTCUT_PGUP, uint16_t(KEY_PAGE_UP)},
+    {TEXT_NEXT_SUBPAGE, CMD_NEXT_SUBPAGE, SHORTCUT_PGDN, uint16_t(KEY_PAGE_DOWN)},
+    {"", 0, "", 0},
+    {TEXT_AUTOCYCLE, CMD_AUTOCYCLE, SHORTCUT_AUTOCYCLE, '*'},
+    {TEXT_PREVIOUS_PAGE, CMD_PREVIOUS_PAGE, SHORTCUT_PREVIOUS_PAGE, '-'},
+    {"", 0, "", 0},
+    {TEXT_HIDDEN_INFO, CMD_HIDDEN_INFO, SHORTCUT_HIDDEN_INFO, '?'},
 };
 constexpr int ITEM_COUNT = int(sizeof ITEMS / sizeof ITEMS[0]);
 
@@ -36,28 +28,7 @@ MenuHead head;
 }  // namespace
 
 void buildTeletextMenu(const HostBlock* hb) {
-    for (int i = 0; i < ITEM_COUNT; i++) {
-        MenuItem& it = items[i];
-        it = MenuItem{};
-        if (!ITEMS[i].text) {
-            it.state = MENU_ITEM_SEPARATOR;
-            continue;
-        }
-        std::strncpy(it.text, ITEMS[i].text, MENU_ITEM_TEXT_SIZE - 1);
-        std::strncpy(it.shortcut, ITEMS[i].shortcut, MENU_SHORTCUT_TEXT_SIZE - 1);
-        it.command = ITEMS[i].command;
-        it.key = uint16_t(ITEMS[i].key);
-        it.state = MENU_ITEM_SELECTABLE;
-    }
-    head = MenuHead{};
-    std::strncpy(head.title, TEXT_MENU_HEAD, MENU_TITLE_SIZE - 1);
-    int w = hb->charWidth ? hb->charWidth : 8;
-    head.width = MENU_WIDTH;
-    head.left = int16_t(HEAD_LEFT_CHARS * w);
-    head.right = int16_t(HEAD_RIGHT_CHARS * w);
-    head.itemCount = uint8_t(ITEM_COUNT);
-    head.items = items;
-    head.next = nullptr;
+    buildWindowMenu(hb, PLACE, ITEMS, ITEM_COUNT, MENU_ITEM_SELECTABLE, items, &head);
 }
 
 const MenuHead& teletextMenu(void) { return head; }

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 namespace {
@@ -43,4 +44,20 @@ TEST(HelpText, CoversTheFormulasTheFormsAndTheTools) {
                              "YEAR2()", "YEAR4()", "MONTH()", "WEEK()", "30WEEKS()", "DAY()", "Comma text", "ChartPro",
                              "Beurs", "Adj Close", "tqoview", "iou2tqo", "TQ.CFG", "TQ.DT", "TQ_TT.DEF", "TQRTPP.LOG"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+// Each function has an example line of its own (the formula alone, indented, with arguments
+// that are names or numbers), and each period word stands as an argument in an example.
+TEST(HelpText, EveryFunctionAndPeriodWordHasAnExample) {
+    const std::string text = helpText();
+    const std::string ARGUMENT = "[A-Z0-9.]+(\\(\\))?";
+    for (const char* function : {"PRICE", "MOV", "MO", "RS", "CONST", "EVAL", "HEDGE"}) {
+        std::regex example(std::string("\r\n +") + function + "\\(" + ARGUMENT + "(," + ARGUMENT + ")*\\)\r\n");
+        EXPECT_TRUE(std::regex_search(text, example)) << function;
+    }
+    for (const char* word : {"CUROBJ()", "DAY()", "WEEK()", "MONTH()", "YEAR4()", "YEAR2()", "30WEEKS()", "YEAR()"}) {
+        std::string quoted = std::regex_replace(word, std::regex("[()]"), "\\$&");
+        std::regex example("[A-Z]+\\(([A-Z0-9]+,)?" + quoted + "[,)]");
+        EXPECT_TRUE(std::regex_search(text, example)) << word;
+    }
 }

@@ -49,6 +49,8 @@ Picture readPicture(const std::string& path) {
 }
 
 void GraphSession::SetUp() {
+    // Tests that start afresh inside one test call SetUp again: the root before goes first.
+    if (!root.empty()) TearDown();
     root = makeTempRoot("tqgraph");
     ASSERT_FALSE(root.empty());
     fs::create_directories(root + "/c/TQ");
