@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 
@@ -13,27 +12,6 @@
 #include "host/screen/palette.h"
 #include "host/screen/screen.h"
 #include "host/screen/text.h"
-
-uint32_t Picture::at(int x, int y) const {
-    const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-}
-
-Picture readPicture(const std::string& path) {
-    Picture pic;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "no screenshot " << path;
-        return pic;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pic.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) return Picture{};
-    pic.width = int(image.width);
-    pic.height = int(image.height);
-    return pic;
-}
 
 int differences(const Picture& a, const Picture& b, Area r) {
     if (a.width != b.width || a.height != b.height || a.rgb.empty()) return (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);

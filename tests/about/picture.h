@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const;
-};
+#include "sessionrun/snap_picture.h"
 
 struct Area {
     int x1, y1, x2, y2;
 };
 
-// A PNG screenshot; an empty picture (and a test failure) when it cannot be read.
-Picture readPicture(const std::string& path);
 // The pixels of an area that differ between two pictures (every pixel when one is missing).
 int differences(const Picture& a, const Picture& b, Area r);
 

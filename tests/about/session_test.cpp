@@ -134,12 +134,12 @@ protected:
     // The run's beeps and screenshots, in order ("beep" and "snap"). Each run ends with Exit,
     // which saves the desktop.
     std::vector<std::string> run(const Script& script) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.script = scriptOf(script + Script{"key Alt+F4"});
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.script = scriptOf(script + Script{"key Alt+F4"});
+        SessionResult result = runSession(setup);
         EXPECT_EQ(result.status, 0) << result.output;
         std::vector<std::string> out;
         for (const std::string& line : eventsOfKinds(result.log, {"beep", "snap"}))
@@ -183,8 +183,8 @@ TEST_F(AboutSession, TheHelpWindowScrollsToItsLimitsAndBeepsThere) {
     setHelp(numberedLines(41 - g.visibleLines, 40, size_t(help.view.hiddenColumns)));
     run(HELP + Script{snap("rightExpected")});
     Area text = textArea(help.rect);
-    EXPECT_EQ(differences(readPicture(snapPath("end")), readPicture(snapPath("endExpected")), text), 0);
-    EXPECT_EQ(differences(readPicture(snapPath("right")), readPicture(snapPath("rightExpected")), text), 0);
+    EXPECT_EQ(differences(snapPicture(snapPath("end")), snapPicture(snapPath("endExpected")), text), 0);
+    EXPECT_EQ(differences(snapPicture(snapPath("right")), snapPicture(snapPath("rightExpected")), text), 0);
 }
 
 // The window comes back from the desktop file at its line; a file whose length changed is
@@ -203,7 +203,7 @@ TEST_F(AboutSession, TheWindowIsRestoredAtItsLineAndCountedAgainOnlyWhenTheLengt
     forgetDesktop();
     setHelp(numberedLines(8, 40));
     run(HELP + Script{snap("restoredExpected")});
-    EXPECT_EQ(differences(readPicture(snapPath("restored")), readPicture(snapPath("restoredExpected")), textArea(first.rect)),
+    EXPECT_EQ(differences(snapPicture(snapPath("restored")), snapPicture(snapPath("restoredExpected")), textArea(first.rect)),
               0);
 
     // A longer file: counted again, so that the last line can be reached.
@@ -245,7 +245,7 @@ TEST_F(AboutSession, WithoutItsFileTheWindowSaysSoAndEveryScrollKeyBeeps) {
     canvasFill(expected.c, a, COLOR_WHITE);
     canvasText(expected.c, (a.x1 + a.x2) / 2, (a.y1 + a.y2 - 16) / 2, TEXT_HELPFILE_NOT_FOUND, COLOR_BLACK, COLOR_WHITE,
                true);
-    EXPECT_EQ(differences(readPicture(snapPath("missing")), pictureOf(expected.c), a), 0);
+    EXPECT_EQ(differences(snapPicture(snapPath("missing")), pictureOf(expected.c), a), 0);
 }
 
 // The program puts its own help text into the program directory when there is none, and
@@ -268,12 +268,12 @@ TEST_F(AboutSession, AnInstalledProgramTakesTheHelpTextBesideIt) {
     fs::create_directories(root + "/prefix/share/tesqua");
     fs::copy_file(TQ_PROGRAM, root + "/prefix/bin/tq");
     writeFile(root + "/prefix/share/tesqua/TQ.DOC", "The installed guide\r\n");
-    SessionRunSpec spec;
-    spec.program = root + "/prefix/bin/tq";
-    spec.root = root;
-    spec.moduleDirectory = root + "/modules";
-    spec.script = scriptOf({"key Alt+F4"});
-    EXPECT_EQ(runSession(spec).status, 0);
+    SessionSetup setup;
+    setup.program = root + "/prefix/bin/tq";
+    setup.root = root;
+    setup.moduleDirectory = root + "/modules";
+    setup.script = scriptOf({"key Alt+F4"});
+    EXPECT_EQ(runSession(setup).status, 0);
     Bytes installed = readFile(cPath("TQ/TQ.DOC"));
     EXPECT_EQ(std::string(installed.begin(), installed.end()), "The installed guide\r\n");
 }
@@ -306,18 +306,18 @@ TEST_F(AboutSession, TheAboutBoxShowsTheLogoAndMoreShowsTheFilesInUse) {
     canvasText(expected.c, notice.x1, notice.y1, TEXT_NOTICE[0], COLOR_BLACK, COLOR_LIGHT_GRAY);
     const Area quote = dialogTextArea(a, 2, quotationY(a), TEXT_QUOTATION);
     const Area logoArea = {a.logo.x1, a.logo.y1, a.logo.x2, a.logo.y2};
-    Picture about = readPicture(snapPath("about"));
+    Picture about = snapPicture(snapPath("about"));
     Picture shown = pictureOf(expected.c);
     EXPECT_EQ(differences(about, shown, logoArea), 0) << "the host's logo";
     EXPECT_EQ(differences(about, shown, title), 0) << TEXT_ABOUT_TITLE;
     EXPECT_EQ(differences(about, shown, notice), 0) << TEXT_NOTICE[0];
-    EXPECT_EQ(differences(readPicture(snapPath("plain")), about, quote), 0) << "no quotation without a shift key";
+    EXPECT_EQ(differences(snapPicture(snapPath("plain")), about, quote), 0) << "no quotation without a shift key";
     canvasText(expected.c, quote.x1, quote.y1, TEXT_QUOTATION, COLOR_BLACK, COLOR_LIGHT_GRAY);
-    EXPECT_EQ(differences(readPicture(snapPath("quoted")), pictureOf(expected.c), quote), 0) << TEXT_QUOTATION;
+    EXPECT_EQ(differences(snapPicture(snapPath("quoted")), pictureOf(expected.c), quote), 0) << TEXT_QUOTATION;
 
     // "&More...": the wider box with the environment line and the three files.
     Rendering widened;
-    Picture more = readPicture(snapPath("more"));
+    Picture more = snapPicture(snapPath("more"));
     const char* lines[5] = {TEXT_NO_MULTITASKING, nullptr, "Program directory: C:\\TQ",
                             "Configurationfile: C:\\TQ\\TQ.CFG", "Desktopfile      : C:\\TQ\\TQ.DT"};
     for (int i = 0; i < 5; i++) {
@@ -328,8 +328,8 @@ TEST_F(AboutSession, TheAboutBoxShowsTheLogoAndMoreShowsTheFilesInUse) {
     }
     EXPECT_GT(wide.box.x2 - wide.box.x1, a.box.x2 - a.box.x1);
     // Enter closes it: the desktop is back where the box stood.
-    EXPECT_NE(differences(readPicture(snapPath("closed")), more, {wide.box.x1, wide.box.y1, wide.box.x2, wide.box.y2}), 0);
-    EXPECT_NE(differences(readPicture(snapPath("closed")), shown, logoArea), 0) << "no logo left behind";
+    EXPECT_NE(differences(snapPicture(snapPath("closed")), more, {wide.box.x1, wide.box.y1, wide.box.x2, wide.box.y2}), 0);
+    EXPECT_NE(differences(snapPicture(snapPath("closed")), shown, logoArea), 0) << "no logo left behind";
 }
 
 }  // namespace

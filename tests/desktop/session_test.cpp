@@ -161,14 +161,8 @@ protected:
     std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
-    static std::vector<uint8_t> readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    static std::vector<uint8_t> readFile(const std::string& path) { return fileBytes(path); }
+    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) { writeFileBytes(path, bytes); }
     std::vector<uint8_t> desktopFile() const { return readFile(desktopPath()); }
     std::vector<DtWindow> desktopWindows() const { return windowsOf(desktopFile()); }
 

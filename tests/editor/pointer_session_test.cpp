@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "session_fixture.h"
 
 namespace {
@@ -13,12 +14,16 @@ std::vector<Price> sixtyDays() {
     return p;
 }
 
-// Places on the 640x480 screen of the editor window that the window dialog opens.
-const std::string CHOICE_BUTTON = "click 557 80\n";
-const std::string CHOICE_EMPTY = "click 440 100\n", CHOICE_NT = "click 440 118\n", CHOICE_NA = "click 440 136\n";
-const std::string UP_ARROW = "click 621 118\n", DOWN_ARROW = "click 621 338\n", PAGE_BELOW_THUMB = "click 621 300\n";
-const std::string THUMB_TO_THE_END = "drag 621 140 621 350\n";
-const std::string LABELS_ICON = "click 20 103\n", EXTEND_ICON = "click 20 136\n";
+// Places on the 640x480 screen of the editor window that the window dialog opens, from the
+// editor's layout of ABC's sixty days.
+const EditorPlaces AT = editorPlaces(factoryDateChars(), 60);
+const std::string CHOICE_BUTTON = clickLine(AT.choiceButton());
+const std::string CHOICE_EMPTY = clickLine(AT.choiceItem(0)), CHOICE_NT = clickLine(AT.choiceItem(1)),
+                  CHOICE_NA = clickLine(AT.choiceItem(2));
+const std::string UP_ARROW = clickLine(AT.upArrow()), DOWN_ARROW = clickLine(AT.downArrow()),
+                  PAGE_BELOW_THUMB = clickLine(AT.belowTheThumb());
+const std::string THUMB_TO_THE_END = dragLine(AT.topThumb(), AT.pastTheBar());
+const std::string LABELS_ICON = clickLine(AT.toolboxIcon(0)), EXTEND_ICON = clickLine(AT.toolboxIcon(1));
 
 class PointerSession : public EditorSession {
 protected:

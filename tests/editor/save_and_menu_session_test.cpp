@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "session_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::vector<Price> rising(int count) {
 // Loads the first set file with Complete (the longest period) and its objects.
 const std::string LOAD_SET_COMPLETE = "key Ctrl+F12\nkey Alt+S\nkey Alt+T\nkey Tab\nkey Enter\n";
 // Opens the editor window of the first set of the window dialog.
-const std::string OPEN_SET_WINDOW = "key F9\nclick 395 125\nclick 410 394\n";
+const std::string OPEN_SET_WINDOW = openFirstSetWindowScript();
 const std::string SAVE = "key Shift+F12\n";
 const std::string EXIT = "key Alt+F4\n";
 
@@ -42,7 +43,7 @@ TEST_F(EditorSession, TheWindowsMenuIsBackAsSoonAsAHostCommandIsDone) {
     // Alt+T again the editor's head is on the menu bar: a click on it and on "Split price"
     // opens the split dialog.
     SessionRun r = run(START + LOAD_OBJECTS + OPEN_FIRST_WINDOW + "type 7\nkey Enter\nkey Alt+T\n" + SAVE +
-                       "key Alt+T\nclick 280 8\nclick 320 101\nkey Esc\n" + EXIT);
+                       "key Alt+T\n" + splitPriceItemScript() + "key Esc\n" + EXIT);
     EXPECT_EQ(countOf(r, BEEP), 0);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(r.prices[0], P(7));

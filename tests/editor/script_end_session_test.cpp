@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "session_fixture.h"
 
 namespace {
@@ -18,7 +19,9 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptEnd : public EditorSession, public ::testing::WithParamInterface<EndCase> {};
 
-const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
+const std::string SPLIT_ITEM = splitPriceItemScript();
+// The editor window on ABC's ten days.
+const EditorPlaces AT = editorPlaces(factoryDateChars(), 10);
 
 TEST_P(ScriptEnd, EndsTheRunInsideAnyControl) {
     writeObject("ABC", packDate(2024, 3, 4), {P(100), P(101), P(102), P(103), P(104), P(105), P(106), P(107), P(108), P(109)});
@@ -50,18 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"SubMenuOpen", "key Alt+S\nkey Down\nkey Down\nkey Down\nkey Right\n"},
         EndCase{"OpenDialog", "key Ctrl+F12\n"},
         EndCase{"OpenDialogPathField", "key Ctrl+F12\ntype abc\n"},
-        EndCase{"OpenDialogLengthField", "key Ctrl+F12\nclick 200 275\ntype 12\n"},
+        EndCase{"OpenDialogLengthField", "key Ctrl+F12\n" + clickLine(openDialogLengthField()) + "type 12\n"},
         EndCase{"NewDialogName", "key Alt+N\ntype XY\n"},
         EndCase{"PeriodDialog", "key Alt+N\ntype XY\nkey Enter\n"},
         EndCase{"PropertiesDialog", "key Alt+N\ntype XY\nkey Enter\nkey Enter\n"},
         EndCase{"ObjectsDialog", "key Alt+O\n"},
         EndCase{"ObjectsDialogTextField", "key Alt+O\nkey Tab\ntype abc\n"},
         EndCase{"SplitDialog", SPLIT_ITEM},
-        EndCase{"SplitDialogNumberField", SPLIT_ITEM + "click 250 218\ntype 2\n"},
+        EndCase{"SplitDialogNumberField", SPLIT_ITEM + clickLine(splitLengthField()) + "type 2\n"},
         EndCase{"WindowDialog", "key F9\n"},
-        EndCase{"ChoiceListOpen", "click 557 80\n"},
-        EndCase{"ScrollArrowHeld", "press 620 120\n"},
-        EndCase{"CaptionDragHeld", "press 300 45\nmove 320 60\n"},
+        EndCase{"ChoiceListOpen", clickLine(AT.choiceButton())},
+        EndCase{"ScrollArrowHeld", pressLine(AT.upArrow())},
+        EndCase{"CaptionDragHeld", pressLine(AT.caption(300)) + moveLine({320, 60})},
         EndCase{"ExitQuestion", "type 55\nkey Enter\nkey Alt+F4\n"}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "objfile/set_file.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +27,11 @@ SessionRun EditorSession::run(const std::string& script, const std::string& toda
     setup.root = root;
     setup.moduleDirectory = TQ_MODULE_DIRECTORY;
     // The screen, the sound and the date of every run are fixed here.
-    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", today}};
+    setup.environment = fixedSettings(today);
     setup.script = script;
     SessionResult result = runSession(setup);
     r.status = result.status;
-    for (const std::string& line : result.log)
-        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    r.log = withoutModuleEvents(result.log);
     SavedObject abc = saved("ABC");
     r.saved = abc.read;
     r.head = abc.head;
@@ -95,6 +95,5 @@ std::vector<std::string> boxesAfterStart(const SessionRun& r) {
 }
 
 std::string okBox(const std::string& title, const std::string& line1, const std::string& line2) {
-    return "{\"event\":\"message_box\",\"title\":\"" + title + "\",\"lines\":[\"" + line1 + "\",\"" + line2 +
-           "\",\"\"],\"buttons\":[\"\",\"\",\"\",\"|&Ok\"],\"chosen\":3}";
+    return okBoxEvent(title, {line1, line2});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "session_fixture.h"
 
 namespace {
@@ -18,10 +19,12 @@ const std::string OPEN_ABC =
     "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
     + OPEN_FIRST_WINDOW;
 const std::string SAVE = "key Shift+F12\n";
-const std::string SPLIT_ITEM = "click 280 8\nclick 320 101\n";
-const std::string SPLIT_LENGTH_FIELD = "click 250 218\n";
-// The split dialog: 54 columns by 13 lines and one more line spacing, centred.
-const PixelRect SPLIT_BOX = centredBoxRect(640, 480, 54 * 8, 13 * 18 + 2);
+const std::string SPLIT_ITEM = splitPriceItemScript();
+const PixelRect SPLIT_BOX = splitBox();
+const ScreenPoint SPLIT_BUTTON = splitButton();
+// A place outside the split dialog, 8 columns right of and 5 lines below its corner.
+const ScreenPoint OUTSIDE_SPLIT = {SPLIT_BOX.x2 + 8 * 8, SPLIT_BOX.y2 + 5 * 18};
+const std::string SPLIT_LENGTH_FIELD = clickLine(splitLengthField());
 
 TEST_F(EditorSession, TypedPricesEndedWithDownAndTheWordsNaAndNt) {
     SessionRun r = run(OPEN_ABC + "type 100\nkey Down\ntype n/a\nkey Down\ntype  +N/Txyz\nkey Down\ntype 12\nkey Esc\n" + SAVE);
@@ -183,7 +186,7 @@ TEST_F(EditorSession, WarningsComeInOrderAndNoSkipsTheLimits) {
 TEST_F(EditorSession, PressOutsideTheSplitDialogBeepsAndWaitsForTheRelease) {
     // A press outside, dragged onto "&Split" and released there, chooses nothing; Alt+S then
     // splits.
-    SessionRun r = run(OPEN_ABC + "type 100\nkey Enter\n" + SPLIT_ITEM + "drag 600 450 470 145\nclick 600 450\n" +
+    SessionRun r = run(OPEN_ABC + "type 100\nkey Enter\n" + SPLIT_ITEM + dragLine(OUTSIDE_SPLIT, SPLIT_BUTTON) + clickLine(OUTSIDE_SPLIT) +
                        "snap " + root + "/outside.png\nkey Alt+S\n" + SAVE);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(countOf(r, BEEP), 2);

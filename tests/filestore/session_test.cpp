@@ -16,6 +16,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/set_file.h"
 #include "objfile/trading_calendar.h"
+#include "sessionrun/screen_places.h"
 #include "sessionrun/screenshot.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
@@ -148,9 +149,7 @@ int openDialogY(int line) { return (480 - 22 * 18) / 2 + line * 18; }
 // The Length field (columns 10 to 16 of the period's first line, 12) and the file list
 // (columns 1 to 16 from line 3, below the path field's overhang of 4 pixels), inside
 // their frames.
-std::string lengthFieldClick() {
-    return "click " + std::to_string(openDialogX(13)) + " " + std::to_string(openDialogY(12) + 9);
-}
+std::string lengthFieldClick() { return clickAt(openDialogLengthField()); }
 int fileListPixels(const std::string& snap) {
     return pixelsUnlike(snap, openDialogX(1) + 4, openDialogY(3) + 7, openDialogX(16) - 6, openDialogY(10) - 1);
 }
@@ -211,13 +210,9 @@ protected:
         setup.moduleDirectory = root + "/modules";
         setup.script = scriptOf(script);
         SessionResult result = runSession(setup);
-        Session r{result.status, {}};
         bool started = false;
-        for (const std::string& line : result.log) {
-            // Left out: the screenshots and the desktop's own save at Exit.
-            if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
-            started = started || line == command(58);
-        }
+        // Left out: the screenshots and the desktop's own save at Exit.
+        Session r{result.status, eventsAfterStartUp(result.log, &started)};
         EXPECT_TRUE(started) << "the start-up ran";
         EXPECT_EQ(r.status, 0);
         return r;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "objfile/object_file_reader.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace fs = std::filesystem;
@@ -123,17 +124,15 @@ void GraphSession::writeDesktop(const std::string& name, const GraphView& view, 
 
 SessionOutcome GraphSession::run(const std::string& script, const std::string& today, const std::string& screen) {
     SessionOutcome r;
-    SessionRunSpec spec;
-    spec.program = TQ_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                        {"TQ_TODAY", today},           {"TQ_SCREEN", screen}};
-    spec.script = script;
-    SessionResult result = runSession(spec);
+    SessionSetup setup;
+    setup.program = TQ_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+    setup.environment = fixedSettings(today, screen);
+    setup.script = script;
+    SessionResult result = runSession(setup);
     r.status = result.status;
-    for (const std::string& line : result.log)
-        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    r.log = withoutModuleEvents(result.log);
     return r;
 }
 

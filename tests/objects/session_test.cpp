@@ -53,14 +53,13 @@ protected:
         setup.program = TQ_PROGRAM;
         setup.root = root;
         setup.moduleDirectory = TQ_MODULE_DIR;
-        setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+        setup.environment = fixedSettings("2024-03-15");
         setup.script = FIRST_START + script;
         SessionResult result = runSession(setup);
         EXPECT_EQ(result.status, 0);
         std::vector<std::string> lines;
-        for (const std::string& l : result.log)
-            if (l.rfind("{\"event\":\"module\"", 0) != 0 && l != "{\"event\":\"command\",\"code\":64}")
-                lines.push_back(l);
+        for (const std::string& l : withoutModuleEvents(result.log))
+            if (l != commandEvent(64)) lines.push_back(l);
         EXPECT_FALSE(lines.empty());
         if (!lines.empty()) {
             EXPECT_EQ(lines.back(), "{\"event\":\"exit\",\"status\":0}");

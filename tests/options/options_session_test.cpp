@@ -62,14 +62,13 @@ protected:
     SessionResult run(const std::string& script, const std::string& screen = "640x480") {
         std::string dir = root + "/run" + std::to_string(runs++);
         std::filesystem::create_directories(dir + "/c");
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = dir;
-        spec.moduleDirectory = TQ_MODULE_DIR;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                            {"TQ_TODAY", "2024-03-15"}, {"TQ_SCREEN", screen}};
-        spec.script = FIRST_START + script;
-        SessionResult r = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = dir;
+        setup.moduleDirectory = TQ_MODULE_DIR;
+        setup.environment = fixedSettings("2024-03-15", screen);
+        setup.script = FIRST_START + script;
+        SessionResult r = runSession(setup);
         EXPECT_EQ(r.status, 0) << r.output;
         return r;
     }

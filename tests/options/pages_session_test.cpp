@@ -60,15 +60,14 @@ protected:
     void TearDown() override { ASSERT_TRUE(removeTempRoot(root)); }
 
     SessionResult run(const std::string& script, bool teletext = false) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIR;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                            {"TQ_TODAY", "2024-03-15"}};
-        if (teletext) spec.environment.push_back({"TQ_TELETEXT", root + "/tt"});
-        spec.script = FIRST_START + script;
-        SessionResult r = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIR;
+        setup.environment = fixedSettings("2024-03-15");
+        if (teletext) setup.environment.push_back({"TQ_TELETEXT", root + "/tt"});
+        setup.script = FIRST_START + script;
+        SessionResult r = runSession(setup);
         EXPECT_EQ(r.status, 0) << r.output;
         return r;
     }

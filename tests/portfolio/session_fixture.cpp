@@ -9,6 +9,7 @@
 #include "../startup/factory_table.h"
 #include "module/config_record.h"
 #include "objfile/object_file.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace fs = std::filesystem;
@@ -60,18 +61,16 @@ void PortfolioSession::SetUp() {
 void PortfolioSession::TearDown() { fs::remove_all(root); }
 
 PortfolioRun PortfolioSession::run(const std::string& script, const std::string& today, const std::string& screen) {
-    SessionRunSpec spec;
-    spec.program = TQ_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                        {"TQ_TODAY", today}, {"TQ_SCREEN", screen}};
-    spec.script = script;
-    SessionResult result = runSession(spec);
+    SessionSetup setup;
+    setup.program = TQ_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+    setup.environment = fixedSettings(today, screen);
+    setup.script = script;
+    SessionResult result = runSession(setup);
     PortfolioRun r;
     r.status = result.status;
-    for (const std::string& line : result.log)
-        if (line.find("\"event\":\"module\"") == std::string::npos) r.log.push_back(line);
+    r.log = withoutModuleEvents(result.log);
     return r;
 }
 

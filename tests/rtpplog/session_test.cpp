@@ -165,14 +165,8 @@ protected:
     std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
-    static std::vector<uint8_t> readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    static std::vector<uint8_t> readFile(const std::string& path) { return fileBytes(path); }
+    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) { writeFileBytes(path, bytes); }
     static void appendFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::app);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -181,13 +175,13 @@ protected:
     // A run from a clean desktop (no TQ.DT).
     Session run(const Script& script, const std::string& environment = "") {
         fs::remove(cPath("TQ/TQ.DT"));
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        spec.environment = settingsOf(environment);
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        setup.environment = settingsOf(environment);
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         return {result.status, result.log};
     }
     LogWindow logWindow() const { return logWindowOf(readFile(cPath("TQ/TQ.DT"))); }

@@ -1,6 +1,8 @@
 #include "screenshot/screenshot.h"
 
-#include <png.h>
+#include <utility>
+
+#include "sessionrun/screenshot.h"
 
 uint32_t Screenshot::at(int x, int y) const {
     const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
@@ -15,20 +17,14 @@ int Screenshot::count(int x1, int y1, int x2, int y2, uint32_t colour) const {
 }
 
 Screenshot readScreenshot(const std::string& path, std::string* error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        *error = "no screenshot " + path;
+    Picture picture = readPicture(path);
+    if (picture.empty()) {
+        *error = "no screenshot " + path + " (missing or unreadable)";
         return {};
     }
-    image.format = PNG_FORMAT_RGB;
     Screenshot shot;
-    shot.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, shot.rgb.data(), 0, nullptr)) {
-        *error = "unreadable screenshot " + path;
-        return {};
-    }
-    shot.width = int(image.width);
-    shot.height = int(image.height);
+    shot.width = picture.width;
+    shot.height = picture.height;
+    shot.rgb = std::move(picture.rgb);
     return shot;
 }

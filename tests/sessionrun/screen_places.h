@@ -32,3 +32,16 @@ inline ScreenPoint windowDialogOk() { return centredCells(640, 480, 66, 20).at(4
 inline std::string openFirstWindowScript() {
     return "key F9\n" + clickAt(windowDialogFirstEntry()) + "\n" + clickAt(windowDialogOk()) + "\n";
 }
+// The first entry of a list of the window dialog (0 objects, 1 sets, ...): its lists are 13
+// columns wide with 2 between them.
+inline ScreenPoint windowDialogFirstEntryOfList(int list) {
+    return centredCells(640, 480, 66, 20).at(26 + list * 15, 3, 0, 11);
+}
+// Opens the window dialog (F9) and opens the first name of its list of sets.
+inline std::string openFirstSetWindowScript() {
+    return "key F9\n" + clickAt(windowDialogFirstEntryOfList(1)) + "\n" + clickAt(windowDialogOk()) + "\n";
+}
+
+// The open dialog at 640x480 (61 by 22 cells): its Length field, columns 10 to 16 of line 12.
+inline CentredCells openDialogCells() { return centredCells(640, 480, 61, 22); }
+inline ScreenPoint openDialogLengthField() { return openDialogCells().at(13, 12, 0, 9); }

@@ -1,5 +1,7 @@
 #include "sessionrun/session_events.h"
 
+#include <cstdlib>
+
 std::string jsonText(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -39,3 +41,30 @@ std::string okBoxEvent(const std::string& title, const std::vector<std::string>&
 std::string snapEvent(const std::string& file) { return "{\"event\":\"snap\",\"file\":" + jsonText(file) + "}"; }
 
 std::string exitEvent(int status) { return "{\"event\":\"exit\",\"status\":" + std::to_string(status) + "}"; }
+
+std::vector<std::string> withoutModuleEvents(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.find("\"event\":\"module\"") == std::string::npos) out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> eventsAfterStartUp(const std::vector<std::string>& log, bool* started) {
+    const std::string startUp = commandEvent(58), desktopSave = commandEvent(64), snap = "{\"event\":\"snap\"";
+    std::vector<std::string> out;
+    bool seen = false;
+    for (const std::string& line : log) {
+        if (seen && line != desktopSave && line.rfind(snap, 0) != 0) out.push_back(line);
+        seen = seen || line == startUp;
+    }
+    if (started) *started = seen;
+    return out;
+}
+
+std::vector<int> commandCodesOf(const std::vector<std::string>& log) {
+    const std::string start = "{\"event\":\"command\",\"code\":";
+    std::vector<int> out;
+    for (const std::string& line : log)
+        if (line.rfind(start, 0) == 0) out.push_back(std::atoi(line.c_str() + start.size()));
+    return out;
+}

@@ -20,3 +20,11 @@ std::string exitEvent(int status = 0);
 
 inline const std::string BEEP_EVENT = "{\"event\":\"beep\"}";
 inline const std::string ALERT_EVENT = "{\"event\":\"alert\"}";
+
+// The log without the lines that name the modules loaded.
+std::vector<std::string> withoutModuleEvents(const std::vector<std::string>& log);
+// The log after the start-up module's command (58), without the screenshots and the desktop's
+// own save at Exit (command 64); *started tells whether the start-up's command was there.
+std::vector<std::string> eventsAfterStartUp(const std::vector<std::string>& log, bool* started);
+// The codes of the command events, in log order.
+std::vector<int> commandCodesOf(const std::vector<std::string>& log);

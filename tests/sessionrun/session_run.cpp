@@ -125,6 +125,13 @@ std::vector<SessionSetting> settingsOf(const std::string& text) {
     return out;
 }
 
+std::vector<SessionSetting> fixedSettings(const std::string& today, const std::string& screen) {
+    std::vector<SessionSetting> out = {
+        {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", today}};
+    if (!screen.empty()) out.push_back({"TQ_SCREEN", screen});
+    return out;
+}
+
 std::vector<std::string> fileLines(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
@@ -135,6 +142,17 @@ std::vector<std::string> fileLines(const std::string& path) {
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
 }
 
 std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part) {

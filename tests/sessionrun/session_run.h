@@ -1,6 +1,7 @@
 // One headless run of tq for a test: drive C: is ROOT/c, the script, the event log and what
 // the program printed are ROOT/script.txt, ROOT/log.jsonl and ROOT/output.txt.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,16 @@ bool linkModuleDirectory(const std::string& dir, const std::vector<std::string>&
 std::string scriptOf(const std::vector<std::string>& lines);
 // Settings written the shell's way, "NAME=VALUE NAME=VALUE".
 std::vector<SessionSetting> settingsOf(const std::string& text);
+// The settings that make a run the same on every machine: no display and no sound card, the
+// built-in font, `today` as the date and, when one is given, the screen size ("1024x768").
+std::vector<SessionSetting> fixedSettings(const std::string& today, const std::string& screen = "");
 // The lines of a file, or nothing when it cannot be read.
 std::vector<std::string> fileLines(const std::string& path);
 std::string fileText(const std::string& path);
+// The bytes of a file, or nothing when it cannot be read; a file written with these bytes
+// (false when it cannot be).
+std::vector<uint8_t> fileBytes(const std::string& path);
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // The lines that hold `part` anywhere, and those that start with it.
 std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part);
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, const std::string& start);

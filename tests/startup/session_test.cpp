@@ -112,14 +112,8 @@ protected:
     std::string configPath() const { return cPath("TQ/TQ.CFG"); }
     std::string logPath() const { return cPath("TQ/TQRTPP.LOG"); }
 
-    static std::vector<uint8_t> readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    static std::vector<uint8_t> readFile(const std::string& path) { return fileBytes(path); }
+    static void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) { writeFileBytes(path, bytes); }
     // The files of the program directory, without the help file that tq puts there when
     // there is none (the start-up does not write it).
     std::vector<std::string> programDirectory() const {

@@ -86,14 +86,14 @@ protected:
 
     SessionResult run(const std::vector<std::string>& arguments, const std::string& script,
                       const std::vector<SessionSetting>& environment = {}) {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleLibraries = {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY};
-        spec.arguments = arguments;
-        spec.environment = environment;
-        spec.script = script;
-        return runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleLibraries = {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY};
+        setup.arguments = arguments;
+        setup.environment = environment;
+        setup.script = script;
+        return runSession(setup);
     }
 
     std::vector<Record> logRecords() {

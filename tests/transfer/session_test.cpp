@@ -17,6 +17,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/trading_calendar.h"
 #include "screenshot/screenshot.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -66,25 +67,13 @@ Shot readShot(const std::string& path) {
 
 // ---- The event log ----------------------------------------------------------------------
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
 std::string box(const std::string& title, const std::vector<std::string>& lines, const std::vector<std::string>& buttons,
                 int chosen) {
-    std::string e = "{\"event\":\"message_box\",\"title\":" + quoted(title) + ",\"lines\":[";
-    for (int i = 0; i < 3; i++) e += (i ? "," : "") + quoted(lines[size_t(i)]);
-    e += "],\"buttons\":[";
-    for (int i = 0; i < 4; i++) e += (i ? "," : "") + quoted(buttons[size_t(i)]);
-    return e + "],\"chosen\":" + std::to_string(chosen) + "}";
+    return messageBoxEvent(title, lines, buttons, chosen);
 }
-std::string command(int code) { return "{\"event\":\"command\",\"code\":" + std::to_string(code) + "}"; }
-const std::string BEEP = "{\"event\":\"beep\"}";
-const std::string EXIT_EVENT = "{\"event\":\"exit\",\"status\":0}";
+std::string command(int code) { return commandEvent(code); }
+const std::string BEEP = BEEP_EVENT;
+const std::string EXIT_EVENT = exitEvent();
 std::string replaceQuestion(const std::string& name, int chosen) {
     return box("Message", {"Object " + name + " allready exist", "Replace ?", ""}, {"", "-&Skip", " replace &All", "+&Replace"},
                chosen);
@@ -135,19 +124,15 @@ protected:
     std::string snap(const std::string& name) const { return "snap " + snapPath(name); }
 
     Session run(const Script& script, const std::string& screen = "") {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = root + "/modules";
-        if (!screen.empty()) spec.environment.push_back({"TQ_SCREEN", screen});
-        spec.script = scriptOf(script);
-        SessionResult result = runSession(spec);
-        Session r{result.status, {}};
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = root + "/modules";
+        if (!screen.empty()) setup.environment.push_back({"TQ_SCREEN", screen});
+        setup.script = scriptOf(script);
+        SessionResult result = runSession(setup);
         bool started = false;
-        for (const std::string& line : result.log) {
-            if (started && line != command(64) && line.rfind("{\"event\":\"snap\"", 0) != 0) r.log.push_back(line);
-            started = started || line == command(58);
-        }
+        Session r{result.status, eventsAfterStartUp(result.log, &started)};
         EXPECT_TRUE(started) << result.output;
         EXPECT_EQ(r.status, 0);
         return r;

@@ -2,7 +2,6 @@
 // tests' own encoder): the window opened from the window dialog, keys and clicks from a
 // script; checked by the event log, the print file, TQ.DT and screenshots whose page cells
 // are compared pixel for pixel with the cells a test expects.
-#include <png.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "module/config_record.h"
 #include "objfile/byte_order.h"
 #include "sessionrun/session_run.h"
+#include "sessionrun/snap_picture.h"
 #include "teletext_encoder.h"
 
 namespace fs = std::filesystem;
@@ -39,15 +39,6 @@ const std::string CONCEAL = code(24), CONTIGUOUS = code(25), SEPARATED = code(26
 uint32_t rgb(int palette) { return palette_rgb(uint8_t(palette)); }
 const uint32_t P_BLACK = rgb(0), P_RED = rgb(4), P_GREEN = rgb(2), P_YELLOW = rgb(14), P_BLUE = rgb(1),
                P_WHITE = rgb(15);
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const {
-        const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-};
 
 // A cell as the test expects it: 8 x 16 colours.
 struct Cell {
@@ -115,35 +106,20 @@ protected:
     }
 
     SessionResult run(const std::string& script, const std::string& screen = "640x480") {
-        SessionRunSpec spec;
-        spec.program = TQ_PROGRAM;
-        spec.root = root;
-        spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-        spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                            {"TQ_TODAY", "2024-03-15"}, {"TQ_SCREEN", screen}, {"TQ_TELETEXT", root + "/tt"}};
-        spec.script = script;
-        SessionResult r = runSession(spec);
+        SessionSetup setup;
+        setup.program = TQ_PROGRAM;
+        setup.root = root;
+        setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+        setup.environment = fixedSettings("2024-03-15", screen);
+        setup.environment.push_back({"TQ_TELETEXT", root + "/tt"});
+        setup.script = script;
+        SessionResult r = runSession(setup);
         EXPECT_EQ(r.status, 0) << r.output;
         return r;
     }
 
     std::string snap(const std::string& name) const { return "snap " + root + "/" + name + ".png\n"; }
-    Picture picture(const std::string& name) const {
-        Picture pic;
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        std::string path = root + "/" + name + ".png";
-        if (!png_image_begin_read_from_file(&image, path.c_str())) {
-            ADD_FAILURE() << "no screenshot " << name;
-            return pic;
-        }
-        image.format = PNG_FORMAT_RGB;
-        pic.rgb.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) return Picture{};
-        pic.width = int(image.width);
-        pic.height = int(image.height);
-        return pic;
-    }
+    Picture picture(const std::string& name) const { return snapPicture(root + "/" + name + ".png"); }
 
     // Where a text in the colour stands on the picture (its top left corner), or {-1, -1}.
     std::pair<int, int> findText(const Picture& pic, const std::string& text, uint32_t ink, uint32_t paper) const {
@@ -415,14 +391,14 @@ TEST_F(TeletextViewerPages, ARestoredWindowAsksForItsPageAgain) {
 }
 
 TEST_F(TeletextViewerPages, WithoutTeletextTheWindowSaysSo) {
-    SessionRunSpec spec;
-    spec.program = TQ_PROGRAM;
-    spec.root = root;
-    spec.moduleDirectory = TQ_MODULE_DIRECTORY;
-    spec.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
-                        {"TQ_TELETEXT", ""}};
-    spec.script = OPEN + "type 200\nkey PgDn\nwait 2\n" + snap("none");
-    SessionResult r = runSession(spec);
+    SessionSetup setup;
+    setup.program = TQ_PROGRAM;
+    setup.root = root;
+    setup.moduleDirectory = TQ_MODULE_DIRECTORY;
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"},
+                         {"TQ_TELETEXT", ""}};
+    setup.script = OPEN + "type 200\nkey PgDn\nwait 2\n" + snap("none");
+    SessionResult r = runSession(setup);
     EXPECT_EQ(r.status, 0);
     Picture pic = picture("none");
     EXPECT_TRUE(showsText(pic, "No teletext", rgb(0), rgb(15))) << r.logText;

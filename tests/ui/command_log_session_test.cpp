@@ -7,23 +7,22 @@
 #include <vector>
 
 #include "sessionrun/screen_places.h"
+#include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
 
 namespace {
 
-std::vector<std::string> commandsOfRun(const std::string& script) {
+std::vector<int> commandsOfRun(const std::string& script) {
     SessionSetup setup;
     setup.root = makeTempRoot("tqcmdlog");
     if (setup.root.empty()) return {};
     setup.program = TQ_UI_PROGRAM;
     setup.moduleDirectory = TQ_UI_REAL_MODULE_DIR;
-    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"TQ_FONT", "builtin"}, {"TQ_TODAY", "2024-03-15"}};
+    setup.environment = fixedSettings("2024-03-15");
     setup.script = script;
     SessionResult run = runSession(setup);
     EXPECT_TRUE(run.status == 0);
-    std::vector<std::string> commands;
-    for (const std::string& l : linesStartingWith(run.log, "{\"event\":\"command\""))
-        commands.push_back(l.substr(l.find("\"code\":") + 7, l.size() - l.find("\"code\":") - 8));
+    std::vector<int> commands = commandCodesOf(run.log);
     EXPECT_TRUE(removeTempRoot(setup.root));
     return commands;
 }
@@ -36,7 +35,7 @@ TEST(CommandLogSession, EveryCommandChosenInAWindowIsLoggedOnce) {
         "key Alt+N\ntype ABC\nkey Enter\nkey Enter\nkey Enter\n"
         + openFirstWindowScript() +
         "key Ctrl+T\nkey Ctrl+D\nkey Alt+F4\n";
-    EXPECT_EQ(commandsOfRun(script), (std::vector<std::string>{"58", "36", "51", "39", "77", "18", "64"}));
+    EXPECT_EQ(commandsOfRun(script), (std::vector<int>{58, 36, 51, 39, 77, 18, 64}));
 }
 
 }  // namespace
