@@ -36,9 +36,10 @@ const std::vector<std::string> START = {"key Enter", "key Enter"};
 const std::vector<std::string> NEW_ABC = {"key Alt+N", "type ABC", "key Enter", "key Enter", "key Enter"};
 // ABC's editor opened through the window dialog, a price typed.
 const std::vector<std::string> EDIT_ABC = {"key F9", "key Alt+S", "key Enter", "type 100", "key Enter"};
-// Split price from the editor's menu head, the last head in the keyboard's order (Left from
-// the first), below Show labels, Goto today and Extend.
-const std::vector<std::string> SPLIT_FROM_MENU = {"key F10", "key Left", "key Down", "key Down", "key Down", "key Enter"};
+// Split price from the editor's menu head, drawn after the four left heads of the main menu
+// (Right four times from the first), below Show labels, Goto today and Extend.
+const std::vector<std::string> SPLIT_FROM_MENU = {"key F10",  "key Right", "key Right", "key Right", "key Right",
+                                                  "key Down", "key Down",  "key Down",  "key Enter"};
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
