@@ -99,9 +99,10 @@ bool writeSample(const std::string& dir, const Sample& s, int years, CalendarPos
     days = size_t(lastPos - firstPos + 1);
     std::vector<Price> prices(days);
     double scale = double(1u << info.precisionBits);
-    double p = s.start;
+    double p = s.start, highest = p;
     for (size_t i = 0; i < days; i++) {
         p *= std::exp(0.0002 + 0.015 * gaussian());
+        highest = std::max(highest, p);
         PackedDate date = calendarDate(firstPos + CalendarPos(i));
         bool holiday = (dateMonth(date) == 12 && (dateDay(date) == 25 || dateDay(date) == 26)) ||
                        (dateMonth(date) == 1 && dateDay(date) == 1);
@@ -109,6 +110,12 @@ bool writeSample(const std::string& dir, const Sample& s, int years, CalendarPos
         prices[i] = holiday ? PRICE_NT : raw >= double(PRICE_MAX) ? PRICE_MAX : Price(raw);
     }
     if (days > 3 && uniform() < 0.3) prices[days - 1] = PRICE_NA;
+    // The value axes wide enough for the highest price with its unit, a space, the point and
+    // the scale's decimals, so that no label is cut to stars; never narrower than a new object's.
+    int digits = 1;
+    for (double d = highest; d >= 10 && digits < 16; d /= 10) digits++;
+    int width = int(std::strlen(s.currency)) + 1 + digits + 1 + factory_object::SCALE_DECIMALS;
+    info.leftLabelWidth = info.rightLabelWidth = uint8_t(std::clamp(width, int(info.leftLabelWidth), 16));
 
     std::vector<DateLabelEntry> labels;
     for (int y = 0; y < years && days > 0; y++) {
