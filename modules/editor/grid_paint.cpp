@@ -32,22 +32,33 @@ bool isCursorCell(const EditorCall& c, int row, int column) {
     return !labelColumnActive(c) && column == c.view->cursorColumn;
 }
 
-// A cell's background and its text, centred between x1 and x2. On a freshly cleared area
-// only the cursor cell needs a background of its own.
-void drawCellBox(const EditorCall& c, int x1, int x2, int top, const char* text, bool cursor, int color, bool clear) {
+// What a run of cells last set with set_color, so that a column of same-coloured texts sets it
+// once; -1 before the first.
+struct CellPen {
+    int color = -1;
+};
+
+// A cell's background and its text, centred between x1 and x2 (the caller sets the centred
+// alignment for a run of cells and puts back the left one). On a freshly cleared area only
+// the cursor cell needs a background of its own.
+void drawCellBox(const EditorCall& c, CellPen& pen, int x1, int x2, int top, const char* text, bool cursor, int color,
+                 bool clear) {
     const HostServices& s = *c.s;
     if (cursor || !clear) {
         s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
         s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
     }
     if (!*text) return;
-    s.set_color(cursor ? COLOR_CURSOR_TEXT : color);
-    s.set_text_align(ALIGN_CENTRE);
+    int shown = cursor ? COLOR_CURSOR_TEXT : color;
+    if (shown != pen.color) {
+        s.set_color(shown);
+        pen.color = shown;
+    }
     s.draw_text((x1 + x2) / 2, textTop(c, top), text);
-    s.set_text_align(ALIGN_LEFT);
 }
 
-void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* object, ColumnFormat f, bool clear) {
+void paintPriceCell(EditorCall& c, CellPen& pen, int row, int column, const ObjectRecord* object, ColumnFormat f,
+                    bool clear) {
     const GridLayout& g = c.layout;
     int x = columnLeft(g, column - c.view->leftColumn);
     char text[CELL_TEXT_SIZE];
@@ -55,11 +66,11 @@ void paintPriceCell(EditorCall& c, int row, int column, const ObjectRecord* obje
         cellText(*c.s, object, priceIndex(c.set, object, row), f, text);
     else
         text[0] = 0;
-    drawCellBox(c, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT,
+    drawCellBox(c, pen, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT,
                 clear);
 }
 
-void paintLabelCell(EditorCall& c, int row, bool clear) {
+void paintLabelCell(EditorCall& c, CellPen& pen, int row, bool clear) {
     const GridLayout& g = c.layout;
     const DateLabel* l = findLabel(cursorObject(c), rowDate(c, row));
     char text[LABEL_TEXT_SIZE + 1] = "";
@@ -68,7 +79,7 @@ void paintLabelCell(EditorCall& c, int row, bool clear) {
         std::memcpy(text, l->text, n);
         text[n] = 0;
     }
-    drawCellBox(c, g.labelLeft, g.labelLeft + g.labelWidth, rowTop(g, row - c.view->topRow), text,
+    drawCellBox(c, pen, g.labelLeft, g.labelLeft + g.labelWidth, rowTop(g, row - c.view->topRow), text,
                 isCursorCell(c, row, LABEL_COLUMN), COLOR_TEXT, clear);
 }
 
@@ -77,11 +88,15 @@ bool paintColumn(EditorCall& c, int column, bool yield, bool clear) {
     SetElement* e = elementAt(c.set, column);
     const ObjectRecord* o = e ? e->object : nullptr;
     ColumnFormat f = visibleFormat(c, o);
-    for (int r = 0; r < c.layout.visibleRows; r++) {
-        if (stop(c, yield)) return false;
-        paintPriceCell(c, c.view->topRow + r, column, o, f, clear);
+    CellPen pen;
+    c.s->set_text_align(ALIGN_CENTRE);
+    bool whole = true;
+    for (int r = 0; r < c.layout.visibleRows && whole; r++) {
+        if (stop(c, yield)) whole = false;
+        else paintPriceCell(c, pen, c.view->topRow + r, column, o, f, clear);
     }
-    return true;
+    c.s->set_text_align(ALIGN_LEFT);
+    return whole;
 }
 
 bool paintGrid(EditorCall& c, bool yield, bool clear) {
@@ -93,6 +108,7 @@ bool paintGrid(EditorCall& c, bool yield, bool clear) {
 bool paintDates(EditorCall& c, bool yield, bool clear) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
+    s.set_color(COLOR_DATES);  // the fills between the texts leave the text colour alone
     for (int r = 0; r < g.visibleRows; r++) {
         if (stop(c, yield)) return false;
         int top = rowTop(g, r);
@@ -102,7 +118,6 @@ bool paintDates(EditorCall& c, bool yield, bool clear) {
             s.set_fill_color(COLOR_GRID_BACK);
             s.fill_rectangle(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1);
         }
-        s.set_color(COLOR_DATES);
         s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
     }
     return true;
@@ -110,11 +125,15 @@ bool paintDates(EditorCall& c, bool yield, bool clear) {
 
 bool paintLabels(EditorCall& c, bool yield, bool clear) {
     if (!(c.view->flags & EDITOR_SHOW_LABELS)) return true;
-    for (int r = 0; r < c.layout.visibleRows; r++) {
-        if (stop(c, yield)) return false;
-        paintLabelCell(c, c.view->topRow + r, clear);
+    CellPen pen;
+    c.s->set_text_align(ALIGN_CENTRE);
+    bool whole = true;
+    for (int r = 0; r < c.layout.visibleRows && whole; r++) {
+        if (stop(c, yield)) whole = false;
+        else paintLabelCell(c, pen, c.view->topRow + r, clear);
     }
-    return true;
+    c.s->set_text_align(ALIGN_LEFT);
+    return whole;
 }
 
 void paintToolbox(EditorCall& c) {
@@ -238,10 +257,13 @@ void paintCell(EditorCall& c, int row, int column) { paintCells(c, row, row, col
 void paintCells(EditorCall& c, int row1, int row2, int column) {
     const GridLayout& g = c.layout;
     auto visible = [&](int row) { return row >= c.view->topRow && row < c.view->topRow + g.visibleRows; };
+    CellPen pen;
     if (column == LABEL_COLUMN) {
         if (!g.labelWidth) return;
-        if (visible(row1)) paintLabelCell(c, row1, false);
-        if (row2 != row1 && visible(row2)) paintLabelCell(c, row2, false);
+        c.s->set_text_align(ALIGN_CENTRE);
+        if (visible(row1)) paintLabelCell(c, pen, row1, false);
+        if (row2 != row1 && visible(row2)) paintLabelCell(c, pen, row2, false);
+        c.s->set_text_align(ALIGN_LEFT);
         return;
     }
     if (column < c.view->leftColumn || column >= c.view->leftColumn + g.visibleColumns) return;
@@ -250,8 +272,10 @@ void paintCells(EditorCall& c, int row1, int row2, int column) {
     const ObjectRecord* o = e ? e->object : nullptr;
     // The column's common format is worked out once for both cells.
     ColumnFormat f = visibleFormat(c, o);
-    if (visible(row1)) paintPriceCell(c, row1, column, o, f, false);
-    if (row2 != row1 && visible(row2)) paintPriceCell(c, row2, column, o, f, false);
+    c.s->set_text_align(ALIGN_CENTRE);
+    if (visible(row1)) paintPriceCell(c, pen, row1, column, o, f, false);
+    if (row2 != row1 && visible(row2)) paintPriceCell(c, pen, row2, column, o, f, false);
+    c.s->set_text_align(ALIGN_LEFT);
 }
 
 void noteCursorMove(EditorCall& c, const CursorState& before) {
