@@ -75,6 +75,13 @@ void straightStroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& 
             std::memset(&s->pixels[size_t(across) * s->width + size_t(left)], color & 15, size_t(last - first + 1));
             continue;
         }
+        if (!horizontal && solid && s->write_mode != WRITE_XOR) {
+            // A solid column (the grid lines of tables): one store a row, no pattern to look up.
+            const int top = step > 0 ? from + first : from - last;
+            uint8_t* p = &s->pixels[size_t(top) * s->width + size_t(across)];
+            for (int i = first; i <= last; ++i, p += s->width) *p = uint8_t(color & 15);
+            continue;
+        }
         for (int i = first; i <= last; ++i) {
             if (!line_pattern_on(style.pattern, i)) continue;
             const int along = from + step * i;

@@ -1,5 +1,6 @@
 #include "host/screen/draw.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -272,4 +273,22 @@ TEST_F(ScreenTest, StraightLinesMatchTheGeneralStroke) {
                     ASSERT_TRUE(s->pixels == expected) << "style " << style << ", mode " << mode << ", clip " << c.x1 << ","
                                                        << c.y1 << " line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
                 }
+}
+
+TEST_F(ScreenTest, SolidColumnsKeepToTheClipInBothDirections) {
+    screen_set_color(s, 5);
+    screen_set_clip(s, 0, 40, 639, 59);
+    for (auto ends : {std::pair<int, int>{-100, 300}, std::pair<int, int>{300, -100}, std::pair<int, int>{45, 50}}) {
+        screen_clear(s, 0);
+        screen_draw_line(s, 7, ends.first, 7, ends.second);
+        const int top = std::max(40, std::min(ends.first, ends.second));
+        const int bottom = std::min(59, std::max(ends.first, ends.second));
+        Box b = ink();
+        EXPECT_EQ(b.x1, 7);
+        EXPECT_EQ(b.x2, 7);
+        EXPECT_EQ(b.y1, top) << ends.first;
+        EXPECT_EQ(b.y2, bottom) << ends.first;
+        EXPECT_EQ(count_set(0, 0, 639, 479), bottom - top + 1);
+        EXPECT_EQ(px(7, top), 5);
+    }
 }
