@@ -38,23 +38,23 @@ std::vector<Segment> segments;
 
 void line(int x1, int y1, int x2, int y2) {
     if (recording) segments.push_back({x1, y1, x2, y2});
-    screen_draw_line(screen, x1, y1, x2, y2);
+    screenDrawLine(screen, x1, y1, x2, y2);
 }
-void rect(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void text(int x, int y, const char* t) { screen_draw_text(screen, x, y, t); }
+void rect(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }
+void fill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
+void text(int x, int y, const char* t) { screenDrawText(screen, x, y, t); }
 void formatted(int x, int y, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    screen_vdraw_formatted(screen, x, y, format, args);
+    screenVdrawFormatted(screen, x, y, format, args);
     va_end(args);
 }
-void color(int c) { screen_set_color(screen, c); }
-void fillColor(int c) { screen_set_fill_color(screen, c); }
-void align(int a) { screen_set_text_align(screen, a); }
-void lineStyle(int v) { screen_set_line_style(screen, v); }
-void drawMode(int v) { screen_set_draw_mode(screen, v); }
-void writeMode(int v) { screen_set_write_mode(screen, v); }
+void color(int c) { screenSetColor(screen, c); }
+void fillColor(int c) { screenSetFillColor(screen, c); }
+void align(int a) { screenSetTextAlign(screen, a); }
+void lineStyle(int v) { screenSetLineStyle(screen, v); }
+void drawMode(int v) { screenSetDrawMode(screen, v); }
+void writeMode(int v) { screenSetWriteMode(screen, v); }
 int graphMode = 0;
 void setGraphMode(int m) { graphMode = m; }
 int getGraphMode(void) { return graphMode; }
@@ -102,7 +102,7 @@ struct Fixture {
     GraphCall call;
 
     Fixture() {
-        screen = screen_create(DRIVER_1024);
+        screen = screenCreate(DRIVER_1024);
         HostServices& s = hb.services;
         s.draw_line = line;
         s.draw_rectangle = rect;
@@ -182,7 +182,7 @@ struct Fixture {
         o->firstPos = FIRST_LOADED;
         objects[name] = o;
     }
-    ~Fixture() { screen_destroy(screen); }
+    ~Fixture() { screenDestroy(screen); }
 };
 
 Fixture& fixture() {
@@ -216,7 +216,7 @@ void BM_SegmentsAlone(benchmark::State& state) {
     drawLines(f.call);
     recording = false;
     for (auto _ : state)
-        for (const Segment& s : segments) screen_draw_line(screen, s.x1, s.y1, s.x2, s.y2);
+        for (const Segment& s : segments) screenDrawLine(screen, s.x1, s.y1, s.x2, s.y2);
     state.counters["segments"] = double(segments.size());
 }
 
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
         200);
     double lines = secondsOf(
         [](Fixture&) {
-            for (const Segment& s : segments) screen_draw_line(screen, s.x1, s.y1, s.x2, s.y2);
+            for (const Segment& s : segments) screenDrawLine(screen, s.x1, s.y1, s.x2, s.y2);
         },
         200);
     std::printf("redraw %.1f us, series %.1f us, segments %.1f us (%zu): redraw / (series + segments) = %.2f\n",
