@@ -276,11 +276,11 @@ TEST_F(ScreenTest, StraightLinesMatchTheGeneralStroke) {
 }
 
 TEST_F(ScreenTest, SolidColumnsKeepToTheClipInBothDirections) {
-    screen_set_color(s, 5);
-    screen_set_clip(s, 0, 40, 639, 59);
+    screenSetColor(s, 5);
+    screenSetClip(s, 0, 40, 639, 59);
     for (auto ends : {std::pair<int, int>{-100, 300}, std::pair<int, int>{300, -100}, std::pair<int, int>{45, 50}}) {
-        screen_clear(s, 0);
-        screen_draw_line(s, 7, ends.first, 7, ends.second);
+        screenClear(s, 0);
+        screenDrawLine(s, 7, ends.first, 7, ends.second);
         const int top = std::max(40, std::min(ends.first, ends.second));
         const int bottom = std::min(59, std::max(ends.first, ends.second));
         Box b = ink();
