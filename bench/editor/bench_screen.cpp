@@ -25,6 +25,9 @@ void benchScreenClose() {
 
 void benchDrawText(int x, int y, const char* text) { screenDrawText(screen, x, y, text); }
 void benchDrawTextN(int x, int y, const char* text, size_t length) { screenDrawTextN(screen, x, y, text, length); }
+void benchDrawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* text) {
+    screenDrawTextCell(screen, x1, y1, x2, y2, x, y, text);
+}
 void benchFill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
 void benchLine(int x1, int y1, int x2, int y2) { screenDrawLine(screen, x1, y1, x2, y2); }
 void benchRectangle(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }

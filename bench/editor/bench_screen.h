@@ -9,6 +9,7 @@ void benchScreenClose();
 
 void benchDrawText(int x, int y, const char* text);
 void benchDrawTextN(int x, int y, const char* text, size_t length);
+void benchDrawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* text);
 void benchFill(int x1, int y1, int x2, int y2);
 void benchLine(int x1, int y1, int x2, int y2);
 void benchRectangle(int x1, int y1, int x2, int y2);

@@ -37,6 +37,12 @@ void drawText(int x, int y, const char* t) {
     if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
     benchDrawText(x, y, t);
 }
+// A cell's background and text in one pass; its text counts as drawn text.
+void drawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* t) {
+    charsDrawn += long(std::strlen(t));
+    if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
+    benchDrawTextCell(x1, y1, x2, y2, x, y, t);
+}
 void fill(int x1, int y1, int x2, int y2) { benchFill(x1, y1, x2, y2); }
 void line(int x1, int y1, int x2, int y2) { benchLine(x1, y1, x2, y2); }
 void rect(int x1, int y1, int x2, int y2) { benchRectangle(x1, y1, x2, y2); }
@@ -78,6 +84,7 @@ struct Fixture {
         benchScreenOpen(&width, &height);
         HostServices& s = hb.services;
         s.draw_text = drawText;
+        s.draw_text_cell = drawTextCell;
         s.fill_rectangle = fill;
         s.draw_line = line;
         s.draw_rectangle = rect;

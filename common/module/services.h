@@ -226,4 +226,6 @@ struct HostServices {
     void (*move_set_element)(ObjectSet* set, SetElement* element, SetElement* before);
     // The stamp of an existing regular file (0), or -1 with out->known 0 when there is none.
     int (*file_stamp)(const char* path, FileStamp* out);
+    // The rectangle in the fill colour with the text drawn at (x, y) as draw_text, in one pass.
+    void (*draw_text_cell)(int x1, int y1, int x2, int y2, int x, int y, const char* text);
 };

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/screen/draw.h"
+
 int screenTextWidth(const Screen* s, const char* text) { return int(strlen(text)) * screenCharWidth(s); }
 
 namespace {
@@ -144,6 +146,47 @@ void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len) {
 
 void screenDrawText(Screen* s, int x, int y, const char* text) {
     if (text) screenDrawTextN(s, x, y, text, strlen(text));
+}
+
+// One pass over the rectangle's rows: each row is filled and the glyphs' ink of that row
+// written over it while it is at hand. Texts that the rectangle or the clip cut, other fonts
+// than the 8-pixel one and the XOR mode take a fill and then the text, which gives the same pixels.
+void screenDrawTextCell(Screen* s, int x1, int y1, int x2, int y2, int x, int y, const char* text) {
+    if (!text) text = "";
+    const Font* f = screenFont(s);
+    const size_t len = std::min(strlen(text), size_t(TEXT_MAX_LENGTH));
+    const int width = int(len) * f->width;
+    int left = x;
+    if (s->text_align == ALIGN_CENTRE) left = x - width / 2;
+    else if (s->text_align == ALIGN_RIGHT) left = x - width;
+    int top = y;
+    if (s->text_valign == VALIGN_CENTRE) top = y - f->height / 2;
+    else if (s->text_valign == VALIGN_BOTTOM) top = y - f->height + 1;
+    ScreenRect r = s->clip;
+    const bool simple = screenLimitRect(s, &r) && f->width == 8 && s->write_mode != WRITE_XOR && x1 <= x2 &&
+                        y1 <= y2 && x1 >= r.x1 && x2 <= r.x2 && y1 >= r.y1 && y2 <= r.y2 && left >= x1 &&
+                        left + width - 1 <= x2 && top >= y1 && top + f->height - 1 <= y2;
+    if (!simple) {
+        screenFillRectangle(s, x1, y1, x2, y2);
+        screenDrawTextN(s, x, y, text, len);
+        return;
+    }
+    const uint8_t fill = uint8_t(s->fill_color & 15);
+    const uint64_t ground = EVERY_BYTE * fill, change = ground ^ (EVERY_BYTE * (s->color & 15));
+    const size_t span = size_t(x2 - x1 + 1);
+    uint8_t* row = s->pixels.data() + size_t(y1) * size_t(s->width) + size_t(x1);
+    uint8_t* glyphs = row + (left - x1);
+    for (int py = y1; py <= y2; ++py, row += s->width, glyphs += s->width) {
+        std::memset(row, fill, span);
+        const int gy = py - top;
+        if (gy < 0 || gy >= f->height) continue;
+        for (size_t i = 0; i < len; ++i) {
+            const unsigned set = f->rows[static_cast<unsigned char>(text[i])][gy] >> 24;
+            if (!set) continue;
+            const uint64_t d = ground ^ (change & BYTE_MASKS.of[set]);
+            std::memcpy(glyphs + 8 * i, &d, 8);
+        }
+    }
 }
 
 void screenVdrawFormatted(Screen* s, int x, int y, const char* format, va_list args) {

@@ -16,6 +16,9 @@ int screenTextWidth(const Screen* s, const char* text);
 
 void screenDrawText(Screen* s, int x, int y, const char* text);
 void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len);
+// The rectangle (x1, y1)-(x2, y2) in the fill colour with the text drawn at (x, y) as by
+// screenDrawText, in one pass over the cells.
+void screenDrawTextCell(Screen* s, int x1, int y1, int x2, int y2, int x, int y, const char* text);
 
 // printf-style text at a point; texts longer than 511 bytes are cut.
 void screenDrawFormatted(Screen* s, int x, int y, const char* format, ...)

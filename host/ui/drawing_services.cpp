@@ -31,6 +31,9 @@ void drawRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screenDrawRectang
 void drawLine(int x1, int y1, int x2, int y2) { ON_SCREEN(screenDrawLine(s, x1, y1, x2, y2)); }
 void fillRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screenFillRectangle(s, x1, y1, x2, y2)); }
 void drawText(int x, int y, const char* t) { ON_SCREEN(screenDrawText(s, x, y, t ? t : "")); }
+void drawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* t) {
+    ON_SCREEN(screenDrawTextCell(s, x1, y1, x2, y2, x, y, t ? t : ""));
+}
 void drawMosaic(int x, int y, int glyph, int separated) { ON_SCREEN(screenDrawMosaic(s, x, y, glyph, separated != 0)); }
 void drawFormatted(int x, int y, const char* format, ...) {
     Screen* s = uiScreen();
@@ -90,6 +93,7 @@ void fillDrawingServices(HostServices* s) {
     s->draw_line = drawLine;
     s->fill_rectangle = fillRectangle;
     s->draw_text = drawText;
+    s->draw_text_cell = drawTextCell;
     s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;

@@ -44,17 +44,20 @@ struct CellPen {
 void drawCellBox(const EditorCall& c, CellPen& pen, int x1, int x2, int top, const char* text, bool cursor, int color,
                  bool clear) {
     const HostServices& s = *c.s;
-    if (cursor || !clear) {
-        s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
-        s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
+    bool fill = cursor || !clear;
+    if (fill) s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
+    if (!*text) {
+        if (fill) s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
+        return;
     }
-    if (!*text) return;
     int shown = cursor ? COLOR_CURSOR_TEXT : color;
     if (shown != pen.color) {
         s.set_color(shown);
         pen.color = shown;
     }
-    s.draw_text((x1 + x2) / 2, textTop(c, top), text);
+    // The background and the text in one pass: the glyphs write their own background.
+    if (fill) s.draw_text_cell(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1, (x1 + x2) / 2, textTop(c, top), text);
+    else s.draw_text((x1 + x2) / 2, textTop(c, top), text);
 }
 
 void paintPriceCell(EditorCall& c, CellPen& pen, int row, int column, const ObjectRecord* object, ColumnFormat f,
@@ -227,6 +230,28 @@ void paintEntryLine(EditorCall& c, uint8_t parts, bool clear) {
     }
 }
 
+// The client area in the grid's background but for the block of price cells (and the lines
+// between them, which the headings draw): those cells fill their own background as they draw.
+void clearAroundGrid(EditorCall& c) {
+    const HostServices& s = *c.s;
+    const GridLayout& g = c.layout;
+    s.set_fill_color(COLOR_GRID_BACK);
+    if (g.visibleRows <= 0 || g.visibleColumns <= 0) {
+        s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+        return;
+    }
+    int left = g.priceLeft, right = g.priceLeft + g.visibleColumns * g.columnWidth;
+    int top = g.firstRowTop, bottom = g.firstRowTop + g.visibleRows * g.rowHeight - 1;
+    // fill_rectangle orders its corners, so an empty strip is left out here.
+    auto strip = [&](int x1, int y1, int x2, int y2) {
+        if (x1 <= x2 && y1 <= y2) s.fill_rectangle(x1, y1, x2, y2);
+    };
+    strip(g.clientLeft, g.clientTop, g.clientRight, top - 1);
+    strip(g.clientLeft, top, left - 1, bottom);
+    strip(right + 1, top, g.clientRight, bottom);
+    strip(g.clientLeft, bottom + 1, g.clientRight, g.clientBottom);
+}
+
 }  // namespace
 
 CursorState cursorState(const EditorCall& c) {
@@ -344,8 +369,7 @@ bool paintMarked(EditorCall& c, bool yield) {
     bool clear = c.clearFirst;
     do {
         if (c.clearFirst) {
-            s.set_fill_color(COLOR_GRID_BACK);
-            s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
+            clearAroundGrid(c);
             c.clearFirst = false;
         }
         if (v.flags & DIRTY_HEADINGS) {
@@ -367,14 +391,14 @@ bool paintMarked(EditorCall& c, bool yield) {
             v.flags &= uint16_t(~DIRTY_LABELS);
         }
         if (v.flags & DIRTY_GRID) {
-            if (!paintGrid(c, yield, clear)) break;
+            if (!paintGrid(c, yield, false)) break;
             v.flags &= uint16_t(~(DIRTY_GRID | DIRTY_COLUMN));
             v.repaintElement = nullptr;
             paintScrollBars(c, true);
         }
         if (v.flags & DIRTY_COLUMN) {
             int column = columnOfElement(c, v.repaintElement);
-            if (column >= 0 && !paintColumn(c, column, yield, clear)) break;
+            if (column >= 0 && !paintColumn(c, column, yield, false)) break;
             v.flags &= uint16_t(~DIRTY_COLUMN);
             v.repaintElement = nullptr;
         }

@@ -1,6 +1,7 @@
 #include "host/screen/text.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "host/screen/draw.h"
 #include "screen_fixture.h"
@@ -196,5 +197,48 @@ TEST_F(ScreenTest, GlyphRowsMatchPlottingEachPixelThroughTheClip) {
                     ASSERT_TRUE(same) << "width " << width << ", mode " << mode << ", clip " << c.x1 << "," << c.y1 << "-"
                                       << c.x2 << "," << c.y2 << ", at " << p.x << "," << p.y;
                 }
+    }
+}
+
+// A text cell gives the very pixels of a fill and then the text, whether it is drawn in one
+// pass or falls back to the two steps (cut by the clip or the cell, XOR mode, other font).
+TEST_F(ScreenTest, TextCellMatchesFillThenText) {
+    struct Case {
+        int x1, y1, x2, y2, x, y, align, mode, graphText;
+        ScreenRect clip;
+        const char* text;
+    } cases[] = {
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_NORMAL, 0, {0, 0, 639, 479}, "  f123.45"},
+        {100, 50, 211, 67, 100, 51, ALIGN_LEFT, WRITE_NORMAL, 0, {0, 0, 639, 479}, "HHHHHHHHHHHHHH"},
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_NORMAL, 0, {0, 0, 639, 479}, "a text far wider than its cell"},
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_NORMAL, 0, {120, 55, 190, 60}, "f123.45"},
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_XOR, 0, {0, 0, 639, 479}, "f123.45"},
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_NORMAL, 1, {0, 0, 639, 479}, "f123.45"},
+        {600, 460, 639, 479, 620, 462, ALIGN_CENTRE, WRITE_NORMAL, 0, {0, 0, 639, 479}, "edge"},
+        {100, 50, 211, 67, 156, 51, ALIGN_CENTRE, WRITE_NORMAL, 0, {0, 0, 639, 479}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            screenClear(s, 0);
+            for (size_t i = 0; i < s->pixels.size(); ++i) s->pixels[i] = uint8_t(i * 7 % 16);  // something to cover
+            screenSetGraphTextMode(s, c.graphText);
+            screenSetTextAlign(s, c.align);
+            s->clip = c.clip;
+            s->write_mode = uint8_t(c.mode);
+            screenSetColor(s, 15);
+            screenSetFillColor(s, 1);
+            if (pass == 0) {
+                screenFillRectangle(s, c.x1, c.y1, c.x2, c.y2);
+                screenDrawText(s, c.x, c.y, c.text);
+                expected = s->pixels;
+            } else {
+                screenDrawTextCell(s, c.x1, c.y1, c.x2, c.y2, c.x, c.y, c.text);
+                EXPECT_TRUE(s->pixels == expected) << "text \"" << c.text << "\"";
+            }
+        }
+        s->write_mode = WRITE_NORMAL;
+        screenSetTextAlign(s, ALIGN_LEFT);
+        screenSetGraphTextMode(s, 0);
     }
 }
