@@ -107,10 +107,7 @@ std::string PortfolioSession::printFile(const std::string& name) const {
 }
 
 Picture PortfolioSession::picture(const std::string& name) const {
-    std::string error;
-    Picture pic = readScreenshot(snapPath(name), &error);
-    if (!error.empty()) ADD_FAILURE() << error;
-    return pic;
+    return snapPicture(snapPath(name));
 }
 
 bool PortfolioSession::showsText(const Picture& pic, const std::string& text, uint32_t color) const {
