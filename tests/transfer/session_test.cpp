@@ -17,6 +17,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/trading_calendar.h"
 #include "sessionrun/session_events.h"
+#include "sessionrun/screen_places.h"
 #include "sessionrun/session_run.h"
 #include "sessionrun/snap_picture.h"
 #include "startup/factory_table.h"
@@ -73,8 +74,8 @@ std::string replaceQuestion(const std::string& name, int chosen) {
 // ---- Scripts ----------------------------------------------------------------------------
 
 // The File menu's items, clicked: the menu keeps the item chosen last.
-const Script IMPORT = {"click 20 8", "click 40 111"};
-const Script EXPORT = {"click 20 8", "click 40 129"};
+const Script IMPORT = {clickAt(fileMenuHead()), clickAt(importMenuItem())};
+const Script EXPORT = {clickAt(fileMenuHead()), clickAt(exportMenuItem())};
 const Script SELECT_ALL = {"key Alt+S"};
 const Script OK = {"key Enter"};
 const Script SAVE_ALL = {"key F12"};
