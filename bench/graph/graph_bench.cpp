@@ -22,6 +22,7 @@
 #include "host/screen/text.h"
 #include "objfile/extended_real.h"
 #include "objfile/trading_calendar.h"
+#include "tests/graph/graph_host_stand_ins.h"
 
 namespace {
 
@@ -62,36 +63,8 @@ void nothing5(int, int, int, int, int) {}
 void nothing1(int) {}
 void putImage(int, int, const void*, int) {}
 
-std::map<std::string, ObjectRecord*> objects;
-ObjectRecord* findObject(const char* name) {
-    auto it = objects.find(name);
-    return it == objects.end() ? nullptr : it->second;
-}
-const PackedDate* calendarPosition(PackedDate d) {
-    CalendarPos p = calendarPosOnOrBefore(d);
-    return p < 0 ? nullptr : tradingCalendar() + p;
-}
 PackedDate today(void) { return calendarDate(FIRST_SHOWN + SHOWN); }
-char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
-    std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
-    return out;
-}
 int dateWidth(const DateFormatPair*) { return 8 * 8; }
-uint32_t percentChange(Price a, Price b, int) {
-    uint64_t diff = a > b ? a - b : b - a;
-    return a ? uint32_t(diff * 25600u / a) : 0;
-}
-uint32_t fixedDivide(uint32_t a, uint32_t b, int n) { return b ? uint32_t((uint64_t(a) << n) / b) : 0xFFFFFFFFu; }
-char* formatReal(const uint8_t* real, int decimals, char* out) {
-    std::snprintf(out, 40, "%.*Lf", decimals, decodeExtendedReal(real));
-    return out;
-}
-void parseReal(const char* t, uint8_t* out) { encodeExtendedReal(std::strtold(t, nullptr), out); }
-int toInt(const char* t) { return std::atoi(t); }
-char* fitText(const char* t, int, int width, char* out) {
-    std::snprintf(out, size_t(width) + 1, "%s", t);
-    return out;
-}
 
 struct Fixture {
     HostBlock hb{};
@@ -121,24 +94,9 @@ struct Fixture {
         s.end_draw = nothing1;
         s.hide_mouse = nothing1;
         s.put_image = putImage;
-        s.find_object = findObject;
-        s.calendar_position = calendarPosition;
         s.today = today;
-        s.format_date = formatDate;
         s.date_text_width = dateWidth;
-        s.percent_change = percentChange;
-        s.fixed_divide = fixedDivide;
-        s.format_real = formatReal;
-        s.parse_real = parseReal;
-        s.atoi = toInt;
-        s.fit_text = fitText;
-        hb.charWidth = 8;
-        hb.charHeight = 8;
-        hb.lineSpacing = 2;
-        hb.bottomBandHeight = 18;
-        hb.rightBandWidth = 18;
-        hb.calendar = tradingCalendar();
-        hb.calendarLength = uint16_t(CALENDAR_DAYS);
+        useGraphHostStandIns(&hb);
         for (int i = 0; i < LOADED; i++) {
             pa.push_back(Price((200 + 60 * std::sin(i / 40.0) + i / 50.0) * 256));
             pb.push_back(Price((100 + 20 * std::cos(i / 70.0) + (i % 7)) * 256));
@@ -180,7 +138,7 @@ struct Fixture {
         o->prices = prices.data();
         o->dayCount = uint16_t(prices.size());
         o->firstPos = FIRST_LOADED;
-        objects[name] = o;
+        graph_stand_ins::objects[name] = o;
     }
     ~Fixture() { screen_destroy(screen); }
 };
