@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <ctime>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +16,8 @@
 
 #include "graph/graph_call.h"
 #include "graph/graph_draw.h"
-#include "host/screen/draw.h"
-#include "host/screen/screen.h"
-#include "host/screen/text.h"
+#include "bench/common/bench_screen.h"
+#include "bench/common/bench_services.h"
 #include "objfile/extended_real.h"
 #include "objfile/trading_calendar.h"
 #include "tests/graph/graph_host_stand_ins.h"
@@ -28,9 +26,7 @@ namespace {
 
 constexpr int SHOWN = 5000, LOADED = 5400;
 constexpr CalendarPos FIRST_LOADED = 1000, FIRST_SHOWN = 1200;
-constexpr uint8_t DRIVER_1024 = 3;
 
-Screen* screen = nullptr;
 bool recording = false;
 struct Segment {
     int x1, y1, x2, y2;
@@ -39,28 +35,11 @@ std::vector<Segment> segments;
 
 void line(int x1, int y1, int x2, int y2) {
     if (recording) segments.push_back({x1, y1, x2, y2});
-    screen_draw_line(screen, x1, y1, x2, y2);
+    benchLine(x1, y1, x2, y2);
 }
-void rect(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void fill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void text(int x, int y, const char* t) { screen_draw_text(screen, x, y, t); }
-void formatted(int x, int y, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    screen_vdraw_formatted(screen, x, y, format, args);
-    va_end(args);
-}
-void color(int c) { screen_set_color(screen, c); }
-void fillColor(int c) { screen_set_fill_color(screen, c); }
-void align(int a) { screen_set_text_align(screen, a); }
-void lineStyle(int v) { screen_set_line_style(screen, v); }
-void drawMode(int v) { screen_set_draw_mode(screen, v); }
-void writeMode(int v) { screen_set_write_mode(screen, v); }
 int graphMode = 0;
 void setGraphMode(int m) { graphMode = m; }
 int getGraphMode(void) { return graphMode; }
-void nothing5(int, int, int, int, int) {}
-void nothing1(int) {}
 void putImage(int, int, const void*, int) {}
 
 PackedDate today(void) { return calendarDate(FIRST_SHOWN + SHOWN); }
@@ -75,24 +54,12 @@ struct Fixture {
     GraphCall call;
 
     Fixture() {
-        screen = screen_create(DRIVER_1024);
+        benchScreenOpen(1024, 768);
         HostServices& s = hb.services;
-        s.draw_line = line;
-        s.draw_rectangle = rect;
-        s.fill_rectangle = fill;
-        s.draw_text = text;
-        s.draw_formatted = formatted;
-        s.set_color = color;
-        s.set_fill_color = fillColor;
-        s.set_text_align = align;
-        s.set_line_style = lineStyle;
-        s.set_draw_mode = drawMode;
-        s.set_write_mode = writeMode;
+        useBenchScreen(&s);
+        s.draw_line = line;  // the segments recorded as they are drawn
         s.set_graph_text_mode = setGraphMode;
         s.get_graph_text_mode = getGraphMode;
-        s.begin_draw = nothing5;
-        s.end_draw = nothing1;
-        s.hide_mouse = nothing1;
         s.put_image = putImage;
         s.today = today;
         s.date_text_width = dateWidth;
@@ -140,7 +107,7 @@ struct Fixture {
         o->firstPos = FIRST_LOADED;
         graph_stand_ins::objects[name] = o;
     }
-    ~Fixture() { screen_destroy(screen); }
+    ~Fixture() { benchScreenClose(); }
 };
 
 Fixture& fixture() {
@@ -174,7 +141,7 @@ void BM_SegmentsAlone(benchmark::State& state) {
     drawLines(f.call);
     recording = false;
     for (auto _ : state)
-        for (const Segment& s : segments) screen_draw_line(screen, s.x1, s.y1, s.x2, s.y2);
+        for (const Segment& s : segments) benchLine(s.x1, s.y1, s.x2, s.y2);
     state.counters["segments"] = double(segments.size());
 }
 
@@ -237,7 +204,7 @@ int main(int argc, char** argv) {
         200);
     double lines = secondsOf(
         [](Fixture&) {
-            for (const Segment& s : segments) screen_draw_line(screen, s.x1, s.y1, s.x2, s.y2);
+            for (const Segment& s : segments) benchLine(s.x1, s.y1, s.x2, s.y2);
         },
         200);
     std::printf("redraw %.1f us, series %.1f us, segments %.1f us (%zu): redraw / (series + segments) = %.2f\n",
