@@ -21,6 +21,7 @@
 
 #include "module/capture_log_record.h"
 #include "sessionrun/snap_picture.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -34,11 +35,6 @@ constexpr char TIME_PREFIX[] = "Fri 15/03/24 8:05 AM ";
 constexpr size_t WINDOW_SIZE = 96;
 constexpr uint8_t KIND_LOG = 9;
 
-using Script = std::vector<std::string>;
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 const Script OPEN_LOG = {"key F9", "key Alt+L", "key Enter"};
 const Script EXIT = {"key Alt+F4"};
 // Options, "RTPP log..." and Options, "Save" from the keyboard, on a desktop without a log

@@ -18,6 +18,7 @@
 #include "objfile/trading_calendar.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/screen_places.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "sessionrun/snap_picture.h"
 #include "startup/factory_table.h"
@@ -26,17 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-using Script = std::vector<std::string>;
 
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes readFile(const std::string& path) { return fileBytes(path); }
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
