@@ -16,26 +16,26 @@ void benchScreenOpen(int width, int height) {
     const GraphicsDriver* driver = &GRAPHICS_DRIVERS[0];
     for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
         if (d.width == width && d.height == height) driver = &d;
-    screen = screen_create(driver->id);
+    screen = screenCreate(driver->id);
 }
 void benchScreenClose() {
-    screen_destroy(screen);
+    screenDestroy(screen);
     screen = nullptr;
 }
 
-void benchLine(int x1, int y1, int x2, int y2) { screen_draw_line(screen, x1, y1, x2, y2); }
-void benchRectangle(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void benchFill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void benchDrawText(int x, int y, const char* text) { screen_draw_text(screen, x, y, text); }
+void benchLine(int x1, int y1, int x2, int y2) { screenDrawLine(screen, x1, y1, x2, y2); }
+void benchRectangle(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }
+void benchFill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
+void benchDrawText(int x, int y, const char* text) { screenDrawText(screen, x, y, text); }
 void benchDrawFormatted(int x, int y, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    screen_vdraw_formatted(screen, x, y, format, args);
+    screenVdrawFormatted(screen, x, y, format, args);
     va_end(args);
 }
-void benchColor(int color) { screen_set_color(screen, color); }
-void benchFillColor(int color) { screen_set_fill_color(screen, color); }
-void benchAlign(int align) { screen_set_text_align(screen, align); }
-void benchLineStyle(int style) { screen_set_line_style(screen, style); }
-void benchDrawMode(int mode) { screen_set_draw_mode(screen, mode); }
-void benchWriteMode(int mode) { screen_set_write_mode(screen, mode); }
+void benchColor(int color) { screenSetColor(screen, color); }
+void benchFillColor(int color) { screenSetFillColor(screen, color); }
+void benchAlign(int align) { screenSetTextAlign(screen, align); }
+void benchLineStyle(int style) { screenSetLineStyle(screen, style); }
+void benchDrawMode(int mode) { screenSetDrawMode(screen, mode); }
+void benchWriteMode(int mode) { screenSetWriteMode(screen, mode); }

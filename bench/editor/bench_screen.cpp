@@ -13,23 +13,23 @@ void benchScreenOpen(int* width, int* height) {
     const GraphicsDriver* largest = &GRAPHICS_DRIVERS[0];
     for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
         if (d.width > largest->width) largest = &d;
-    screen = screen_create(largest->id);
+    screen = screenCreate(largest->id);
     *width = largest->width;
     *height = largest->height;
 }
 
 void benchScreenClose() {
-    screen_destroy(screen);
+    screenDestroy(screen);
     screen = nullptr;
 }
 
-void benchDrawText(int x, int y, const char* text) { screen_draw_text(screen, x, y, text); }
-void benchDrawTextN(int x, int y, const char* text, size_t length) { screen_draw_text_n(screen, x, y, text, length); }
-void benchFill(int x1, int y1, int x2, int y2) { screen_fill_rectangle(screen, x1, y1, x2, y2); }
-void benchLine(int x1, int y1, int x2, int y2) { screen_draw_line(screen, x1, y1, x2, y2); }
-void benchRectangle(int x1, int y1, int x2, int y2) { screen_draw_rectangle(screen, x1, y1, x2, y2); }
-void benchSetColor(int color) { screen_set_color(screen, color); }
-void benchSetFillColor(int color) { screen_set_fill_color(screen, color); }
-void benchSetAlign(int align) { screen_set_text_align(screen, align); }
+void benchDrawText(int x, int y, const char* text) { screenDrawText(screen, x, y, text); }
+void benchDrawTextN(int x, int y, const char* text, size_t length) { screenDrawTextN(screen, x, y, text, length); }
+void benchFill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
+void benchLine(int x1, int y1, int x2, int y2) { screenDrawLine(screen, x1, y1, x2, y2); }
+void benchRectangle(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }
+void benchSetColor(int color) { screenSetColor(screen, color); }
+void benchSetFillColor(int color) { screenSetFillColor(screen, color); }
+void benchSetAlign(int align) { screenSetTextAlign(screen, align); }
 int benchColor() { return screen->color; }
 int benchAlign() { return screen->text_align; }

@@ -158,7 +158,7 @@ void builtin_glyph(int byte, uint8_t out[8]) {
 
 }  // namespace
 
-void font_builtin_glyph(uint8_t byte, int width, int height, uint32_t* rows) {
+void fontBuiltinGlyph(uint8_t byte, int width, int height, uint32_t* rows) {
     uint8_t g[8];
     builtin_glyph(byte, g);
     // Rows are stretched to the height; columns doubled in a cell of 16 or more, centred in a
@@ -176,7 +176,7 @@ void font_builtin_glyph(uint8_t byte, int width, int height, uint32_t* rows) {
     }
 }
 
-void font_builtin(Font* out, int height) {
+void fontBuiltin(Font* out, int height) {
     memset(out, 0, sizeof *out);
     const int scale = height >= 16 ? 2 : 1;
     out->width = 8;

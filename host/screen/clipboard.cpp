@@ -4,7 +4,7 @@
 
 #include "host/screen/cp437.h"
 
-std::string clipboard_utf8(const char* text, size_t len) {
+std::string clipboardUtf8(const char* text, size_t len) {
     std::string out;
     for (size_t i = 0; i < len; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
@@ -12,13 +12,13 @@ std::string clipboard_utf8(const char* text, size_t len) {
         const uint32_t cp = (b == '\r' || b == '\n' || b == '\t') ? b : CP437_UNICODE[b];
         if (cp == 0) continue;
         char u[5];
-        if (utf8_encode(cp, u, sizeof u)) out += u;
+        if (utf8Encode(cp, u, sizeof u)) out += u;
     }
     return out;
 }
 
-bool clipboard_set_text(bool use_desktop, EventLog* log, const char* text, size_t len) {
-    event_log_clipboard(log, text, len);
+bool clipboardSetText(bool use_desktop, EventLog* log, const char* text, size_t len) {
+    eventLogClipboard(log, text, len);
     if (!use_desktop) return true;
-    return SDL_SetClipboardText(clipboard_utf8(text, len).c_str()) == 0;
+    return SDL_SetClipboardText(clipboardUtf8(text, len).c_str()) == 0;
 }

@@ -7,8 +7,8 @@
 #include "host/screen/event_log.h"
 
 // UTF-8 form of system text (code page 437), as other programs read it.
-std::string clipboard_utf8(const char* text, size_t len);
+std::string clipboardUtf8(const char* text, size_t len);
 
 // Hands len bytes of system text to the clipboard. Returns false when the desktop clipboard
 // was to be used and refused the text.
-bool clipboard_set_text(bool use_desktop, EventLog* log, const char* text, size_t len);
+bool clipboardSetText(bool use_desktop, EventLog* log, const char* text, size_t len);

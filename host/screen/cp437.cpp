@@ -35,7 +35,7 @@ const uint16_t CP437_UNICODE[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-int cp437_from_unicode(uint32_t code_point) {
+int cp437FromUnicode(uint32_t code_point) {
     if (code_point >= 0x20 && code_point < 0x7F) return int(code_point);
     if (code_point == 0) return 0;
     for (int b = 1; b < 256; ++b)
@@ -43,7 +43,7 @@ int cp437_from_unicode(uint32_t code_point) {
     return -1;
 }
 
-size_t utf8_decode(const char* text, size_t len, uint32_t* code_point) {
+size_t utf8Decode(const char* text, size_t len, uint32_t* code_point) {
     if (len == 0) return 0;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     unsigned char c = s[0];
@@ -76,7 +76,7 @@ size_t utf8_decode(const char* text, size_t len, uint32_t* code_point) {
     return n;
 }
 
-size_t utf8_encode(uint32_t cp, char* out, size_t cap) {
+size_t utf8Encode(uint32_t cp, char* out, size_t cap) {
     char buf[4];
     size_t n;
     if (cp < 0x80) {

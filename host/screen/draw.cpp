@@ -30,10 +30,10 @@ void stroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& style) {
     int err = dx + dy;
     int x = x1, y = y1;
     for (int i = 0;; ++i) {
-        if (line_pattern_on(style.pattern, i)) {
+        if (linePatternOn(style.pattern, i)) {
             for (int o = -half; o <= half; ++o) {
-                if (mostly_horizontal) screen_plot(s, x, y + o, s->color);
-                else screen_plot(s, x + o, y, s->color);
+                if (mostly_horizontal) screenPlot(s, x, y + o, s->color);
+                else screenPlot(s, x + o, y, s->color);
             }
         }
         if (x == x2 && y == y2) break;
@@ -76,7 +76,7 @@ void straightStroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& 
             continue;
         }
         for (int i = first; i <= last; ++i) {
-            if (!line_pattern_on(style.pattern, i)) continue;
+            if (!linePatternOn(style.pattern, i)) continue;
             const int along = from + step * i;
             uint8_t& p = horizontal ? s->pixels[size_t(across) * s->width + size_t(along)]
                                     : s->pixels[size_t(along) * s->width + size_t(across)];
@@ -87,10 +87,10 @@ void straightStroke(Screen* s, int x1, int y1, int x2, int y2, const LineStyle& 
 
 }  // namespace
 
-void screen_draw_line(Screen* s, int x1, int y1, int x2, int y2) { stroke(s, x1, y1, x2, y2, current_style(s)); }
+void screenDrawLine(Screen* s, int x1, int y1, int x2, int y2) { stroke(s, x1, y1, x2, y2, current_style(s)); }
 
-void screen_draw_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
-    const ScreenRect r = screen_rect(x1, y1, x2, y2);
+void screenDrawRectangle(Screen* s, int x1, int y1, int x2, int y2) {
+    const ScreenRect r = screenRect(x1, y1, x2, y2);
     LineStyle style = current_style(s);
     style.thickness = 1;  // outlines stay one pixel wide so that the sides never overlap
     stroke(s, r.x1, r.y1, r.x2, r.y1, style);
@@ -101,8 +101,8 @@ void screen_draw_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
     if (r.x2 != r.x1) stroke(s, r.x2, r.y1 + 1, r.x2, r.y2 - 1, style);
 }
 
-void screen_fill_rectangle(Screen* s, int x1, int y1, int x2, int y2) {
-    ScreenRect r = screen_rect(x1, y1, x2, y2);
+void screenFillRectangle(Screen* s, int x1, int y1, int x2, int y2) {
+    ScreenRect r = screenRect(x1, y1, x2, y2);
     // Only the part inside the clip rectangle can change.
     if (r.x1 < s->clip.x1) r.x1 = s->clip.x1;
     if (r.y1 < s->clip.y1) r.y1 = s->clip.y1;

@@ -4,7 +4,7 @@
 #pragma once
 #include "host/screen/screen.h"
 
-void screen_draw_line(Screen* s, int x1, int y1, int x2, int y2);
+void screenDrawLine(Screen* s, int x1, int y1, int x2, int y2);
 // Outline of a rectangle; each pixel is drawn once, so exclusive-or outlines come off again.
-void screen_draw_rectangle(Screen* s, int x1, int y1, int x2, int y2);
-void screen_fill_rectangle(Screen* s, int x1, int y1, int x2, int y2);
+void screenDrawRectangle(Screen* s, int x1, int y1, int x2, int y2);
+void screenFillRectangle(Screen* s, int x1, int y1, int x2, int y2);

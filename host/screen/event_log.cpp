@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-bool event_log_open(EventLog* log, const char* path, char* err, size_t err_size) {
+bool eventLogOpen(EventLog* log, const char* path, char* err, size_t err_size) {
     log->file = fopen(path, "w");
     if (!log->file) {
         snprintf(err, err_size, "cannot create log %s: %s", path, strerror(errno));
@@ -12,12 +12,12 @@ bool event_log_open(EventLog* log, const char* path, char* err, size_t err_size)
     return true;
 }
 
-void event_log_close(EventLog* log) {
+void eventLogClose(EventLog* log) {
     if (log->file) fclose(log->file);
     log->file = nullptr;
 }
 
-std::string json_string(const char* text, size_t len) {
+std::string jsonString(const char* text, size_t len) {
     std::string out = "\"";
     for (size_t i = 0; i < len; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -43,9 +43,9 @@ std::string json_string(const char* text, size_t len) {
     return out;
 }
 
-void event_log_write(EventLog* log, const char* event, const std::string& members) {
+void eventLogWrite(EventLog* log, const char* event, const std::string& members) {
     if (!log || !log->file) return;
-    std::string line = "{\"event\":" + json_string(event);
+    std::string line = "{\"event\":" + jsonString(event);
     if (!members.empty()) line += "," + members;
     line += "}\n";
     fwrite(line.data(), 1, line.size(), log->file);
@@ -54,12 +54,12 @@ void event_log_write(EventLog* log, const char* event, const std::string& member
 
 namespace {
 
-std::string text_or_empty(const char* t) { return json_string(t ? t : ""); }
+std::string text_or_empty(const char* t) { return jsonString(t ? t : ""); }
 
 }  // namespace
 
-void event_log_message_box(EventLog* log, const char* title, const char* const lines[3],
-                           const char* const buttons[4], int chosen) {
+void eventLogMessageBox(EventLog* log, const char* title, const char* const lines[3],
+                        const char* const buttons[4], int chosen) {
     std::string m = "\"title\":" + text_or_empty(title) + ",\"lines\":[";
     for (int i = 0; i < 3; ++i) {
         if (i) m += ',';
@@ -71,24 +71,24 @@ void event_log_message_box(EventLog* log, const char* title, const char* const l
         m += text_or_empty(buttons ? buttons[i] : nullptr);
     }
     m += "],\"chosen\":" + std::to_string(chosen);
-    event_log_write(log, "message_box", m);
+    eventLogWrite(log, "message_box", m);
 }
 
-void event_log_beep(EventLog* log) { event_log_write(log, "beep", ""); }
-void event_log_alert(EventLog* log) { event_log_write(log, "alert", ""); }
+void eventLogBeep(EventLog* log) { eventLogWrite(log, "beep", ""); }
+void eventLogAlert(EventLog* log) { eventLogWrite(log, "alert", ""); }
 
-void event_log_print(EventLog* log, const char* name, const char* text, size_t len) {
-    event_log_write(log, "print", "\"name\":" + text_or_empty(name) + ",\"text\":" + json_string(text, text ? len : 0));
+void eventLogPrint(EventLog* log, const char* name, const char* text, size_t len) {
+    eventLogWrite(log, "print", "\"name\":" + text_or_empty(name) + ",\"text\":" + jsonString(text, text ? len : 0));
 }
 
-void event_log_clipboard(EventLog* log, const char* text, size_t len) {
-    event_log_write(log, "clipboard", "\"text\":" + json_string(text, text ? len : 0));
+void eventLogClipboard(EventLog* log, const char* text, size_t len) {
+    eventLogWrite(log, "clipboard", "\"text\":" + jsonString(text, text ? len : 0));
 }
 
-void event_log_command(EventLog* log, int code) { event_log_write(log, "command", "\"code\":" + std::to_string(code)); }
+void eventLogCommand(EventLog* log, int code) { eventLogWrite(log, "command", "\"code\":" + std::to_string(code)); }
 
-void event_log_module(EventLog* log, const char* name, const char* status) {
-    event_log_write(log, "module", "\"name\":" + text_or_empty(name) + ",\"status\":" + text_or_empty(status));
+void eventLogModule(EventLog* log, const char* name, const char* status) {
+    eventLogWrite(log, "module", "\"name\":" + text_or_empty(name) + ",\"status\":" + text_or_empty(status));
 }
 
-void event_log_exit(EventLog* log, int status) { event_log_write(log, "exit", "\"status\":" + std::to_string(status)); }
+void eventLogExit(EventLog* log, int status) { eventLogWrite(log, "exit", "\"status\":" + std::to_string(status)); }

@@ -14,24 +14,24 @@ struct EventLog {
 };
 
 // Opens (creates or truncates) the log file. On failure returns false with a message.
-bool event_log_open(EventLog* log, const char* path, char* err, size_t err_size);
-void event_log_close(EventLog* log);
+bool eventLogOpen(EventLog* log, const char* path, char* err, size_t err_size);
+void eventLogClose(EventLog* log);
 
 // A JSON string literal, with its quotes, of len bytes of system text.
-std::string json_string(const char* text, size_t len);
-inline std::string json_string(const char* text) { return json_string(text, text ? strlen(text) : 0); }
+std::string jsonString(const char* text, size_t len);
+inline std::string jsonString(const char* text) { return jsonString(text, text ? strlen(text) : 0); }
 
 // {"event":"message_box","title":...,"lines":[3 texts],"buttons":[4 texts],"chosen":N}
-void event_log_message_box(EventLog* log, const char* title, const char* const lines[3],
-                           const char* const buttons[4], int chosen);
-void event_log_beep(EventLog* log);   // {"event":"beep"}, the refusal signal
-void event_log_alert(EventLog* log);  // {"event":"alert"}, the attention signal
+void eventLogMessageBox(EventLog* log, const char* title, const char* const lines[3],
+                        const char* const buttons[4], int chosen);
+void eventLogBeep(EventLog* log);   // {"event":"beep"}, the refusal signal
+void eventLogAlert(EventLog* log);  // {"event":"alert"}, the attention signal
 // {"event":"print","name":...,"text":...}: a print job and what it printed
-void event_log_print(EventLog* log, const char* name, const char* text, size_t len);
-void event_log_clipboard(EventLog* log, const char* text, size_t len);  // {"event":"clipboard","text":...}
-void event_log_command(EventLog* log, int code);                        // {"event":"command","code":N}
+void eventLogPrint(EventLog* log, const char* name, const char* text, size_t len);
+void eventLogClipboard(EventLog* log, const char* text, size_t len);  // {"event":"clipboard","text":...}
+void eventLogCommand(EventLog* log, int code);                        // {"event":"command","code":N}
 // {"event":"module","name":...,"status":...}: a module started, refused, kept but not called
-void event_log_module(EventLog* log, const char* name, const char* status);
-void event_log_exit(EventLog* log, int status);  // {"event":"exit","status":N}
+void eventLogModule(EventLog* log, const char* name, const char* status);
+void eventLogExit(EventLog* log, int status);  // {"event":"exit","status":N}
 // Any other line: an event name and ready-made JSON members (e.g. "\"file\":\"A.PNG\""), or "".
-void event_log_write(EventLog* log, const char* event, const std::string& members);
+void eventLogWrite(EventLog* log, const char* event, const std::string& members);

@@ -63,7 +63,7 @@ void read_psf2_table(const uint8_t* p, size_t len, uint32_t glyphs,
                 continue;
             }
             uint32_t cp;
-            size_t n = utf8_decode(reinterpret_cast<const char*>(p + i), len - i, &cp);
+            size_t n = utf8Decode(reinterpret_cast<const char*>(p + i), len - i, &cp);
             if (n == 0) {  // a damaged entry: skip the byte
                 ++i;
                 continue;
@@ -97,7 +97,7 @@ void copy_glyph(const uint8_t* data, const PsfLayout& l, uint32_t glyph, uint32_
 
 }  // namespace
 
-const char* font_status_text(FontStatus status) {
+const char* fontStatusText(FontStatus status) {
     switch (status) {
     case FONT_OK: return "ok";
     case FONT_CANNOT_OPEN: return "cannot be opened";
@@ -108,7 +108,7 @@ const char* font_status_text(FontStatus status) {
     return "unknown font error";
 }
 
-FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
+FontStatus fontParsePsf(const uint8_t* data, size_t len, Font* out) {
     PsfLayout l{};
     if (len >= 4 && data[0] == 0x36 && data[1] == 0x04) {
         const uint8_t mode = data[2];
@@ -164,7 +164,7 @@ FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
                 if (it == map.end() && a.byte == b) it = map.find(a.code_point);
             if (it == map.end() && b == 0xFF) continue;  // no-break space: blank
             if (it == map.end()) {
-                font_builtin_glyph(uint8_t(b), out->width, out->height, out->rows[b]);
+                fontBuiltinGlyph(uint8_t(b), out->width, out->height, out->rows[b]);
                 out->borrowed[b] = true;
                 continue;
             }
@@ -175,7 +175,7 @@ FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out) {
     return FONT_OK;
 }
 
-FontStatus font_load_psf(const char* path, Font* out) {
+FontStatus fontLoadPsf(const char* path, Font* out) {
     gzFile f = gzopen(path, "rb");  // reads plain files as they are
     if (!f) return FONT_CANNOT_OPEN;
     std::vector<uint8_t> data;
@@ -194,7 +194,7 @@ FontStatus font_load_psf(const char* path, Font* out) {
         }
     }
     gzclose(f);
-    FontStatus s = font_parse_psf(data.data(), data.size(), out);
+    FontStatus s = fontParsePsf(data.data(), data.size(), out);
     if (s == FONT_OK) snprintf(out->source, sizeof out->source, "%s", path);
     return s;
 }
@@ -216,12 +216,12 @@ FontStatus load_in_dir(const char* name, const char* dir, Font* out) {
         snprintf(path, sizeof path, "%s", name);
     else
         snprintf(path, sizeof path, "%s/%s", dir, name);
-    return font_load_psf(path, out);
+    return fontLoadPsf(path, out);
 }
 
 }  // namespace
 
-FontStatus font_select(FontRole role, const char* setting, const char* font_dir, Font* out) {
+FontStatus fontSelect(FontRole role, const char* setting, const char* font_dir, Font* out) {
     if (!font_dir || !*font_dir) font_dir = FONT_DIR_DEFAULT;
     FontStatus setting_status = FONT_OK;
     if (setting && *setting) {
@@ -233,6 +233,6 @@ FontStatus font_select(FontRole role, const char* setting, const char* font_dir,
     const size_t count = text ? std::size(TEXT_FONT_FILES) : std::size(GRAPH_FONT_FILES);
     for (size_t i = 0; i < count; ++i)
         if (load_in_dir(names[i], font_dir, out) == FONT_OK) return setting_status;
-    font_builtin(out, text ? 16 : 8);
+    fontBuiltin(out, text ? 16 : 8);
     return setting_status;
 }

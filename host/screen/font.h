@@ -29,16 +29,16 @@ enum FontStatus {
 };
 
 // Text for a status, e.g. "not a PSF font".
-const char* font_status_text(FontStatus status);
+const char* fontStatusText(FontStatus status);
 
 // Reads a PSF1 or PSF2 font from bytes already in memory.
-FontStatus font_parse_psf(const uint8_t* data, size_t len, Font* out);
+FontStatus fontParsePsf(const uint8_t* data, size_t len, Font* out);
 // Reads a PSF font file, gzip-compressed or not.
-FontStatus font_load_psf(const char* path, Font* out);
+FontStatus fontLoadPsf(const char* path, Font* out);
 // The built-in font, 8 pixels wide and 8 or 16 (rows doubled) high.
-void font_builtin(Font* out, int height);
+void fontBuiltin(Font* out, int height);
 // The built-in glyph of a byte fitted to a cell of the given size (rows[0..height)).
-void font_builtin_glyph(uint8_t byte, int width, int height, uint32_t* rows);
+void fontBuiltinGlyph(uint8_t byte, int width, int height, uint32_t* rows);
 
 enum FontRole {
     FONT_ROLE_TEXT,   // the normal text font, 8x16 by preference
@@ -49,9 +49,9 @@ enum FontRole {
 // font_dir); otherwise the usual console fonts of font_dir are tried; when none loads, the
 // built-in font is used. Always fills *out. Returns the status of the named setting file
 // (FONT_OK when there is no setting or it loaded), so that the caller can report a bad setting.
-FontStatus font_select(FontRole role, const char* setting, const char* font_dir, Font* out);
+FontStatus fontSelect(FontRole role, const char* setting, const char* font_dir, Font* out);
 
 // Pixel (x, y) of the glyph of byte b: nonzero when set.
-inline bool font_pixel(const Font* f, uint8_t b, int x, int y) {
+inline bool fontPixel(const Font* f, uint8_t b, int x, int y) {
     return (f->rows[b][y] >> (31 - x)) & 1u;
 }

@@ -8,13 +8,13 @@ const GraphicsDriver GRAPHICS_DRIVERS[GRAPHICS_DRIVER_COUNT] = {
     {3, "1024x768", 1024, 768},
 };
 
-const GraphicsDriver* graphics_driver_by_id(uint8_t id) {
+const GraphicsDriver* graphicsDriverById(uint8_t id) {
     for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
         if (d.id == id) return &d;
     return nullptr;
 }
 
-const GraphicsDriver* graphics_driver_by_name(const char* name) {
+const GraphicsDriver* graphicsDriverByName(const char* name) {
     if (!name) return nullptr;
     for (const GraphicsDriver& d : GRAPHICS_DRIVERS)
         if (strcasecmp(d.name, name) == 0) return &d;

@@ -15,6 +15,6 @@ extern const GraphicsDriver GRAPHICS_DRIVERS[GRAPHICS_DRIVER_COUNT];
 constexpr uint8_t GRAPHICS_DRIVER_DEFAULT = 1;  // 640x480
 
 // The driver of an identifier, or null.
-const GraphicsDriver* graphics_driver_by_id(uint8_t id);
+const GraphicsDriver* graphicsDriverById(uint8_t id);
 // The driver of a setting name ("640x480", case-insensitive), or null.
-const GraphicsDriver* graphics_driver_by_name(const char* name);
+const GraphicsDriver* graphicsDriverByName(const char* name);

@@ -5,12 +5,12 @@
 
 #include "host/screen/palette.h"
 
-uint32_t screen_image_size(int x1, int y1, int x2, int y2) {
-    const ScreenRect r = screen_rect(x1, y1, x2, y2);
+uint32_t screenImageSize(int x1, int y1, int x2, int y2) {
+    const ScreenRect r = screenRect(x1, y1, x2, y2);
     return uint32_t(IMAGE_HEADER_SIZE + uint64_t(r.x2 - r.x1 + 1) * uint64_t(r.y2 - r.y1 + 1));
 }
 
-void image_set_header(uint8_t* image, int width, int height) {
+void imageSetHeader(uint8_t* image, int width, int height) {
     image[0] = uint8_t(width);
     image[1] = uint8_t(width >> 8);
     image[2] = 8;
@@ -21,17 +21,17 @@ void image_set_header(uint8_t* image, int width, int height) {
     image[7] = 0;
 }
 
-void screen_save_image(const Screen* s, int x1, int y1, int x2, int y2, uint8_t* buffer) {
-    const ScreenRect r = screen_rect(x1, y1, x2, y2);
+void screenSaveImage(const Screen* s, int x1, int y1, int x2, int y2, uint8_t* buffer) {
+    const ScreenRect r = screenRect(x1, y1, x2, y2);
     const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-    image_set_header(buffer, w, h);
+    imageSetHeader(buffer, w, h);
     uint8_t* out = buffer + IMAGE_HEADER_SIZE;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) *out++ = screen_get_pixel(s, r.x1 + x, r.y1 + y);
+        for (int x = 0; x < w; ++x) *out++ = screenGetPixel(s, r.x1 + x, r.y1 + y);
 }
 
-void screen_put_image(Screen* s, int x, int y, const uint8_t* image, int mode) {
-    const int w = image_width(image), h = image_height(image);
+void screenPutImage(Screen* s, int x, int y, const uint8_t* image, int mode) {
+    const int w = imageWidth(image), h = imageHeight(image);
     const uint8_t* px = image + IMAGE_HEADER_SIZE;
     const uint8_t saved_mode = s->write_mode;
     s->write_mode = mode == IMAGE_XOR ? WRITE_XOR : WRITE_NORMAL;
@@ -48,20 +48,20 @@ void screen_put_image(Screen* s, int x, int y, const uint8_t* image, int mode) {
         for (int ix = 0; ix < w; ++ix) {
             uint8_t c = px[size_t(iy) * w + ix];
             if (mode == IMAGE_UNAVAILABLE && c != ground) c = grey;
-            screen_plot(s, x + ix, y + iy, c);
+            screenPlot(s, x + ix, y + iy, c);
         }
     s->write_mode = saved_mode;
 }
 
-bool screen_save_restore_area(Screen* s, int x1, int y1, int x2, int y2, int flag) {
-    const ScreenRect want = screen_rect(x1, y1, x2, y2);
+bool screenSaveRestoreArea(Screen* s, int x1, int y1, int x2, int y2, int flag) {
+    const ScreenRect want = screenRect(x1, y1, x2, y2);
     if (flag) {
         if (s->saved_count >= SAVED_AREA_MAX) return false;
         SavedArea& a = s->saved[s->saved_count++];
         a.rect = want;
         a.pixels.clear();
         ScreenRect r = want;
-        if (screen_limit_rect(s, &r))
+        if (screenLimitRect(s, &r))
             for (int y = r.y1; y <= r.y2; ++y) {
                 const uint8_t* row = &s->pixels[size_t(y) * s->width];
                 a.pixels.insert(a.pixels.end(), row + r.x1, row + r.x2 + 1);
@@ -80,7 +80,7 @@ bool screen_save_restore_area(Screen* s, int x1, int y1, int x2, int y2, int fla
     }
     SavedArea& a = s->saved[pick];
     ScreenRect r = a.rect;
-    if (screen_limit_rect(s, &r)) {
+    if (screenLimitRect(s, &r)) {
         const size_t w = size_t(r.x2 - r.x1 + 1);
         const uint8_t* from = a.pixels.data();
         for (int y = r.y1; y <= r.y2; ++y, from += w)

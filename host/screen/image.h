@@ -17,20 +17,20 @@ enum ImageMode : uint8_t {
                             // colour most of it has) in dark grey, or light grey on dark grey
 };
 
-inline int image_width(const uint8_t* image) { return image[0] | image[1] << 8; }
-inline int image_height(const uint8_t* image) { return image[4] | image[5] << 8; }
+inline int imageWidth(const uint8_t* image) { return image[0] | image[1] << 8; }
+inline int imageHeight(const uint8_t* image) { return image[4] | image[5] << 8; }
 
-// Bytes that screen_save_image needs for the rectangle.
-uint32_t screen_image_size(int x1, int y1, int x2, int y2);
-// Copies the rectangle into buffer (screen_image_size bytes); pixels off the screen are 0.
-void screen_save_image(const Screen* s, int x1, int y1, int x2, int y2, uint8_t* buffer);
+// Bytes that screenSaveImage needs for the rectangle.
+uint32_t screenImageSize(int x1, int y1, int x2, int y2);
+// Copies the rectangle into buffer (screenImageSize bytes); pixels off the screen are 0.
+void screenSaveImage(const Screen* s, int x1, int y1, int x2, int y2, uint8_t* buffer);
 // Puts an image with its top left corner at (x, y), limited to the clip rectangle. An unknown
 // mode puts it as IMAGE_NORMAL.
-void screen_put_image(Screen* s, int x, int y, const uint8_t* image, int mode);
+void screenPutImage(Screen* s, int x, int y, const uint8_t* image, int mode);
 // Writes a header into a buffer of at least IMAGE_HEADER_SIZE bytes.
-void image_set_header(uint8_t* image, int width, int height);
+void imageSetHeader(uint8_t* image, int width, int height);
 
 // flag 1 keeps the screen under a rectangle (a dialog about to open); flag 0 puts back the
 // area last kept for that rectangle (or, when none matches, the last kept area) and forgets
 // it. Returns false when nothing could be kept (too many open) or put back.
-bool screen_save_restore_area(Screen* s, int x1, int y1, int x2, int y2, int flag);
+bool screenSaveRestoreArea(Screen* s, int x1, int y1, int x2, int y2, int flag);

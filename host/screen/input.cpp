@@ -9,7 +9,7 @@
 #include "host/screen/cp437.h"
 #include "host/screen/key_table.h"
 
-void pointer_press(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms) {
+void pointerPress(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms) {
     const bool second = p->click_count == 1 && p->last_click_button == button &&
                         now_ms - p->last_press_ms <= double_click_ms &&
                         std::abs(x - p->last_click_x) <= DOUBLE_CLICK_DISTANCE &&
@@ -24,13 +24,13 @@ void pointer_press(PointerState* p, uint8_t button, int x, int y, uint32_t now_m
     p->last_press_ms = now_ms;
 }
 
-void pointer_release(PointerState* p, uint8_t button, int x, int y) {
+void pointerRelease(PointerState* p, uint8_t button, int x, int y) {
     p->x = x;
     p->y = y;
     p->buttons &= uint8_t(~button);
 }
 
-void pointer_move(PointerState* p, int x, int y) {
+void pointerMove(PointerState* p, int x, int y) {
     p->x = x;
     p->y = y;
 }
@@ -68,14 +68,14 @@ InputEvent make(InputSource* src, InputKind kind) {
 }
 
 InputEvent move_to(InputSource* src, int x, int y) {
-    pointer_move(&src->pointer, clamp_x(src, x), clamp_y(src, y));
+    pointerMove(&src->pointer, clamp_x(src, x), clamp_y(src, y));
     InputEvent e = make(src, INPUT_POINTER);
     e.action = POINTER_MOVED;
     return e;
 }
 
 InputEvent press(InputSource* src, uint8_t button, uint32_t now_ms) {
-    pointer_press(&src->pointer, button, src->pointer.x, src->pointer.y, now_ms, src->double_click_ms);
+    pointerPress(&src->pointer, button, src->pointer.x, src->pointer.y, now_ms, src->double_click_ms);
     InputEvent e = make(src, INPUT_POINTER);
     e.action = POINTER_PRESSED;
     e.button = button;
@@ -83,7 +83,7 @@ InputEvent press(InputSource* src, uint8_t button, uint32_t now_ms) {
 }
 
 InputEvent release(InputSource* src, uint8_t button) {
-    pointer_release(&src->pointer, button, src->pointer.x, src->pointer.y);
+    pointerRelease(&src->pointer, button, src->pointer.x, src->pointer.y);
     InputEvent e = make(src, INPUT_POINTER);
     e.action = POINTER_RELEASED;
     e.button = button;
@@ -201,20 +201,20 @@ uint8_t button_of(uint8_t sdl_button) {
 
 }  // namespace
 
-void input_init_script(InputSource* src, Script script, int width, int height) {
+void inputInitScript(InputSource* src, Script script, int width, int height) {
     init_common(src, INPUT_FROM_SCRIPT, width, height);
     src->script = std::move(script);
 }
 
-void input_init_sdl(InputSource* src, int width, int height) { init_common(src, INPUT_FROM_SDL, width, height); }
+void inputInitSdl(InputSource* src, int width, int height) { init_common(src, INPUT_FROM_SDL, width, height); }
 
-void input_set_double_click(InputSource* src, uint32_t ms) { src->double_click_ms = ms; }
+void inputSetDoubleClick(InputSource* src, uint32_t ms) { src->double_click_ms = ms; }
 
-uint32_t input_clock_ms(const InputSource* src) {
+uint32_t inputClockMs(const InputSource* src) {
     return src->kind == INPUT_FROM_SCRIPT ? src->now_ms : SDL_GetTicks();
 }
 
-uint8_t input_shift_state_of_sdl(uint16_t mod) {
+uint8_t inputShiftStateOfSdl(uint16_t mod) {
     uint8_t bits = 0;
     if (mod & KMOD_RSHIFT) bits |= SHIFT_RIGHT;
     if (mod & KMOD_LSHIFT) bits |= SHIFT_LEFT;
@@ -223,28 +223,28 @@ uint8_t input_shift_state_of_sdl(uint16_t mod) {
     return bits;
 }
 
-void input_set_x_range(InputSource* src, int lowest, int highest) {
+void inputSetXRange(InputSource* src, int lowest, int highest) {
     src->x_min = std::min(lowest, highest);
     src->x_max = std::max(lowest, highest);
     src->pointer.x = clamp_x(src, src->pointer.x);
 }
 
-void input_set_y_range(InputSource* src, int lowest, int highest) {
+void inputSetYRange(InputSource* src, int lowest, int highest) {
     src->y_min = std::min(lowest, highest);
     src->y_max = std::max(lowest, highest);
     src->pointer.y = clamp_y(src, src->pointer.y);
 }
 
-void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
+void inputFeedSdlEvent(InputSource* src, const SDL_Event* ev) {
     switch (ev->type) {
     case SDL_KEYUP:
-        src->shift_state = input_shift_state_of_sdl(ev->key.keysym.mod);
+        src->shift_state = inputShiftStateOfSdl(ev->key.keysym.mod);
         return;
     case SDL_KEYDOWN: {
         const SDL_Keysym& k = ev->key.keysym;
-        src->shift_state = input_shift_state_of_sdl(k.mod);
-        if (key_sdl_is_text(k.sym, k.mod)) return;  // the character comes as text input
-        const uint16_t code = key_code_from_sdl(k.sym, k.mod);
+        src->shift_state = inputShiftStateOfSdl(k.mod);
+        if (keySdlIsText(k.sym, k.mod)) return;  // the character comes as text input
+        const uint16_t code = keyCodeFromSdl(k.sym, k.mod);
         if (!code) return;
         InputEvent e = make(src, INPUT_KEY);
         e.key = code;
@@ -260,10 +260,10 @@ void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
         size_t i = 0;
         while (i < len) {
             uint32_t cp;
-            size_t n = utf8_decode(t + i, len - i, &cp);
+            size_t n = utf8Decode(t + i, len - i, &cp);
             if (n == 0) break;
             i += n;
-            const int b = cp >= 32 ? cp437_from_unicode(cp) : -1;
+            const int b = cp >= 32 ? cp437FromUnicode(cp) : -1;
             if (b <= 0) continue;  // a character the system cannot show
             InputEvent e = make(src, INPUT_KEY);
             e.key = uint16_t(b);
@@ -278,7 +278,7 @@ void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
     case SDL_MOUSEBUTTONUP: {
         const uint8_t button = button_of(ev->button.button);
         if (!button) return;
-        pointer_move(&src->pointer, clamp_x(src, ev->button.x), clamp_y(src, ev->button.y));
+        pointerMove(&src->pointer, clamp_x(src, ev->button.x), clamp_y(src, ev->button.y));
         enqueue(src, ev->type == SDL_MOUSEBUTTONDOWN ? press(src, button, ev->button.timestamp) : release(src, button));
         return;
     }
@@ -294,14 +294,14 @@ void input_feed_sdl_event(InputSource* src, const SDL_Event* ev) {
     }
 }
 
-InputEvent input_next(InputSource* src, int timeout_ms) {
+InputEvent inputNext(InputSource* src, int timeout_ms) {
     if (src->kind == INPUT_FROM_SCRIPT) return next_from_script(src);
     if (src->queue_count == 0) {
         SDL_Event ev;
         const int got = timeout_ms > 0 ? SDL_WaitEventTimeout(&ev, timeout_ms) : SDL_PollEvent(&ev);
         if (got > 0) {
-            input_feed_sdl_event(src, &ev);
-            while (SDL_PollEvent(&ev)) input_feed_sdl_event(src, &ev);
+            inputFeedSdlEvent(src, &ev);
+            while (SDL_PollEvent(&ev)) inputFeedSdlEvent(src, &ev);
         }
     }
     if (src->queue_count == 0) return make(src, INPUT_NONE);

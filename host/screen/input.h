@@ -59,9 +59,9 @@ struct InputEvent {
 // Click counting, the one place where a press becomes a single or a double click: a second
 // press of the same button within double_click_ms and DOUBLE_CLICK_DISTANCE of the first
 // counts 2; a third starts again at 1.
-void pointer_press(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms);
-void pointer_release(PointerState* p, uint8_t button, int x, int y);
-void pointer_move(PointerState* p, int x, int y);
+void pointerPress(PointerState* p, uint8_t button, int x, int y, uint32_t now_ms, uint32_t double_click_ms);
+void pointerRelease(PointerState* p, uint8_t button, int x, int y);
+void pointerMove(PointerState* p, int x, int y);
 
 enum InputSourceKind : uint8_t {
     INPUT_FROM_SCRIPT,
@@ -89,23 +89,23 @@ struct InputSource {
 };
 
 // A source that plays a script on a screen of width x height.
-void input_init_script(InputSource* src, Script script, int width, int height);
+void inputInitScript(InputSource* src, Script script, int width, int height);
 // A source that reads the SDL events of the presenter's window.
-void input_init_sdl(InputSource* src, int width, int height);
+void inputInitSdl(InputSource* src, int width, int height);
 
-void input_set_double_click(InputSource* src, uint32_t ms);
+void inputSetDoubleClick(InputSource* src, uint32_t ms);
 // The source's clock in milliseconds: the script's own clock, or the time since SDL started.
-uint32_t input_clock_ms(const InputSource* src);
+uint32_t inputClockMs(const InputSource* src);
 // The BIOS shift-state bits of SDL key modifiers.
-uint8_t input_shift_state_of_sdl(uint16_t sdl_mod);
+uint8_t inputShiftStateOfSdl(uint16_t sdl_mod);
 // Restricts the pointer to a range (mouse_x_range, mouse_y_range); the whole screen by default.
-void input_set_x_range(InputSource* src, int lowest, int highest);
-void input_set_y_range(InputSource* src, int lowest, int highest);
+void inputSetXRange(InputSource* src, int lowest, int highest);
+void inputSetYRange(InputSource* src, int lowest, int highest);
 
 // The next input. From a script it never waits and ends with INPUT_END; from the window it
 // waits up to timeout_ms (0: only what is there) and gives INPUT_NONE when nothing came.
-InputEvent input_next(InputSource* src, int timeout_ms);
+InputEvent inputNext(InputSource* src, int timeout_ms);
 
-// Turns one SDL event into input events waiting in the source (used by input_next; tests call
+// Turns one SDL event into input events waiting in the source (used by inputNext; tests call
 // it with made-up events, without a display).
-void input_feed_sdl_event(InputSource* src, const SDL_Event* e);
+void inputFeedSdlEvent(InputSource* src, const SDL_Event* e);

@@ -119,14 +119,14 @@ bool is_printable(uint16_t code) { return code >= 32 && code < 127; }
 
 }  // namespace
 
-uint16_t key_entry_code(const KeyEntry* e, unsigned modifiers) {
+uint16_t keyEntryCode(const KeyEntry* e, unsigned modifiers) {
     if (modifiers & KEYMOD_CTRL) return e->ctrl;
     if (modifiers & KEYMOD_ALT) return e->alt;
     if (modifiers & KEYMOD_SHIFT) return e->shift;
     return e->plain;
 }
 
-bool key_sdl_is_text(int32_t sdl_key, uint16_t sdl_mod) {
+bool keySdlIsText(int32_t sdl_key, uint16_t sdl_mod) {
     // AltGr (reported as the mode key) types the third character of a key.
     if ((sdl_mod & KMOD_MODE) && !(sdl_mod & KMOD_CTRL)) return !(sdl_key & SDLK_SCANCODE_MASK);
     if (sdl_mod & (KMOD_CTRL | KMOD_ALT)) return false;
@@ -141,14 +141,14 @@ bool key_sdl_is_text(int32_t sdl_key, uint16_t sdl_mod) {
     return sdl_key >= 32 && !(sdl_key & SDLK_SCANCODE_MASK);
 }
 
-uint16_t key_code_from_sdl(int32_t sdl_key, uint16_t sdl_mod) {
-    if (key_sdl_is_text(sdl_key, sdl_mod)) return 0;
+uint16_t keyCodeFromSdl(int32_t sdl_key, uint16_t sdl_mod) {
+    if (keySdlIsText(sdl_key, sdl_mod)) return 0;
     const KeyEntry* e = entry_for_sdl(sdl_key);
     if (!e || keypad_types_digit(*e, sdl_key, sdl_mod)) return 0;
-    return key_entry_code(e, modifiers_from_sdl(sdl_mod));
+    return keyEntryCode(e, modifiers_from_sdl(sdl_mod));
 }
 
-uint16_t key_code_from_name(const char* name, char* err, size_t err_size) {
+uint16_t keyCodeFromName(const char* name, char* err, size_t err_size) {
     static const struct {
         const char* text;
         unsigned modifier;
@@ -174,7 +174,7 @@ uint16_t key_code_from_name(const char* name, char* err, size_t err_size) {
     bool shifted = false;
     uint32_t cp = 0;
     const size_t base_len = strlen(base);
-    const size_t n = utf8_decode(base, base_len, &cp);
+    const size_t n = utf8Decode(base, base_len, &cp);
     if (n == base_len && n > 0) {
         // A single character: the key that types it, shifted or not.
         for (size_t i = 0; i < KEY_TABLE_SIZE && !entry; ++i) {
@@ -186,7 +186,7 @@ uint16_t key_code_from_name(const char* name, char* err, size_t err_size) {
         }
         if (!entry) {
             // Other characters of the character set can be typed but take no modifier.
-            const int b = cp >= 128 ? cp437_from_unicode(cp) : -1;
+            const int b = cp >= 128 ? cp437FromUnicode(cp) : -1;
             if (b > 0 && mods == 0) return uint16_t(b);
             snprintf(err, err_size, "no key types \"%s\"%s", base, mods ? " with these modifiers" : "");
             return 0;
@@ -200,12 +200,12 @@ uint16_t key_code_from_name(const char* name, char* err, size_t err_size) {
         }
     }
     if (shifted && !(mods & (KEYMOD_CTRL | KEYMOD_ALT))) mods |= KEYMOD_SHIFT;
-    const uint16_t code = key_entry_code(entry, mods);
+    const uint16_t code = keyEntryCode(entry, mods);
     if (code == 0) snprintf(err, err_size, "the key \"%s\" gives no key code", name);
     return code;
 }
 
-void key_code_name(uint16_t code, char* out, size_t out_size) {
+void keyCodeName(uint16_t code, char* out, size_t out_size) {
     static const struct {
         const char* text;
         unsigned modifier;
@@ -217,7 +217,7 @@ void key_code_name(uint16_t code, char* out, size_t out_size) {
     for (const auto& f : FORMS)
         for (size_t i = 0; i < KEY_TABLE_SIZE; ++i) {
             const KeyEntry& e = KEY_TABLE[i];
-            if (key_entry_code(&e, f.modifier) != code) continue;
+            if (keyEntryCode(&e, f.modifier) != code) continue;
             const bool letter = strlen(e.name) == 1 && e.name[0] >= 'a' && e.name[0] <= 'z';
             if (letter) snprintf(out, out_size, "%s%c", f.text, char(e.name[0] - 'a' + 'A'));
             else snprintf(out, out_size, "%s%s", f.text, e.name);

@@ -28,19 +28,19 @@ enum KeyModifier : unsigned {
 };
 
 // The code of a table entry under modifiers (Ctrl before Alt before Shift); 0 when none.
-uint16_t key_entry_code(const KeyEntry* e, unsigned modifiers);
+uint16_t keyEntryCode(const KeyEntry* e, unsigned modifiers);
 
 // The key code of an SDL key press (SDL_Keycode, SDL_Keymod bits), or 0 when the press gives
 // no code of its own: unknown keys, lone modifier keys, and keys whose character arrives as
-// text input instead (see key_sdl_is_text).
-uint16_t key_code_from_sdl(int32_t sdl_key, uint16_t sdl_mod);
+// text input instead (see keySdlIsText).
+uint16_t keyCodeFromSdl(int32_t sdl_key, uint16_t sdl_mod);
 // True when the press types a character that SDL delivers as a text input event (printable
 // keys without Ctrl or Alt, keypad digits with Num Lock), so that keyboard layouts are honoured.
-bool key_sdl_is_text(int32_t sdl_key, uint16_t sdl_mod);
+bool keySdlIsText(int32_t sdl_key, uint16_t sdl_mod);
 
 // The key code of a script key name such as "a", "Enter", "F10", "Alt+N", "Ctrl+F12",
 // "Shift+Tab" or "Alt+1". Returns 0 and a message in err when there is none.
-uint16_t key_code_from_name(const char* name, char* err, size_t err_size);
+uint16_t keyCodeFromName(const char* name, char* err, size_t err_size);
 
 // A readable name of a key code ("Alt+N", "F10", "a"), for logs and messages.
-void key_code_name(uint16_t code, char* out, size_t out_size);
+void keyCodeName(uint16_t code, char* out, size_t out_size);

@@ -13,4 +13,4 @@ constexpr int LINE_STYLE_COUNT = 8;
 extern const LineStyle LINE_STYLES[LINE_STYLE_COUNT];
 
 // Whether the i-th pixel (from 0) of a line in this pattern is drawn.
-inline bool line_pattern_on(uint16_t pattern, int i) { return (pattern >> (15 - (i & 15))) & 1u; }
+inline bool linePatternOn(uint16_t pattern, int i) { return (pattern >> (15 - (i & 15))) & 1u; }

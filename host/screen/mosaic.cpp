@@ -2,9 +2,9 @@
 
 #include "host/screen/draw.h"
 
-void screen_draw_mosaic(Screen* s, int x, int y, int glyph, bool separated) {
+void screenDrawMosaic(Screen* s, int x, int y, int glyph, bool separated) {
     if (glyph < 1 || glyph > MOSAIC_GLYPH_COUNT) return;
-    int w = screen_char_width(s), h = screen_font(s)->height;
+    int w = screenCharWidth(s), h = screenFont(s)->height;
     int bits = glyph - 1;
     const int columnEdge[3] = {0, w / 2, w};
     const int rowEdge[4] = {0, (h + 1) / 3, (2 * h + 1) / 3, h};
@@ -16,6 +16,6 @@ void screen_draw_mosaic(Screen* s, int x, int y, int glyph, bool separated) {
             int y1 = y + rowEdge[row], y2 = y + rowEdge[row + 1] - 1 - gap;
             if (x1 > x2 || y1 > y2) continue;
             for (int py = y1; py <= y2; py++)
-                for (int px = x1; px <= x2; px++) screen_plot(s, px, py, s->color);
+                for (int px = x1; px <= x2; px++) screenPlot(s, px, py, s->color);
         }
 }

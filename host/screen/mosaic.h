@@ -10,4 +10,4 @@ constexpr int MOSAIC_GLYPH_COUNT = 64;
 // The blocks of a glyph in the current colour, in the cell of the current font whose top
 // left corner is (x, y); the cell's other pixels are left as they are. Separated mosaic
 // leaves a gap on the left and at the bottom of each block. Glyphs outside 1 to 64 draw nothing.
-void screen_draw_mosaic(Screen* s, int x, int y, int glyph, bool separated);
+void screenDrawMosaic(Screen* s, int x, int y, int glyph, bool separated);

@@ -7,7 +7,7 @@ const PaletteEntry PALETTE[PALETTE_SIZE] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-uint32_t palette_rgb(uint8_t index) {
+uint32_t paletteRgb(uint8_t index) {
     const PaletteEntry& e = PALETTE[index & 15];
     return (uint32_t(e.r) << 16) | (uint32_t(e.g) << 8) | e.b;
 }

@@ -31,4 +31,4 @@ struct PaletteEntry {
 extern const PaletteEntry PALETTE[PALETTE_SIZE];
 
 // 0xRRGGBB of a palette index; indexes above 15 use their low four bits.
-uint32_t palette_rgb(uint8_t index);
+uint32_t paletteRgb(uint8_t index);

@@ -57,9 +57,9 @@ bool write_png_rows(FILE* f, png_bytep* rows, int width, int height, PngError* p
 
 }  // namespace
 
-bool screen_write_png(const Screen* s, const char* path, bool with_pointer, char* err, size_t err_size) {
+bool screenWritePng(const Screen* s, const char* path, bool with_pointer, char* err, size_t err_size) {
     std::vector<uint8_t> frame(s->pixels.size());
-    screen_compose(s, frame.data(), with_pointer);
+    screenCompose(s, frame.data(), with_pointer);
     std::vector<png_bytep> rows(size_t(s->height));
     for (int y = 0; y < s->height; ++y) rows[size_t(y)] = frame.data() + size_t(y) * s->width;
 

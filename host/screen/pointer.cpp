@@ -79,7 +79,7 @@ const PointerShape POINTER_SHAPES[POINTER_SHAPE_COUNT] = {
 namespace {
 
 ScreenRect pointer_rect(const Screen* s) {
-    const PointerShape& p = POINTER_SHAPES[screen_pointer_shape_now(s)];
+    const PointerShape& p = POINTER_SHAPES[screenPointerShapeNow(s)];
     const int x = s->pointer.x - p.hot_x, y = s->pointer.y - p.hot_y;
     return ScreenRect{x, y, x + POINTER_SIZE - 1, y + POINTER_SIZE - 1};
 }
@@ -90,47 +90,47 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-void screen_hide_mouse(Screen* s, int hide) {
+void screenHideMouse(Screen* s, int hide) {
     if (hide) ++s->pointer.hide_count;
     else if (s->pointer.hide_count > 0) --s->pointer.hide_count;
 }
 
-void screen_begin_draw(Screen* s, int x1, int y1, int x2, int y2) {
+void screenBeginDraw(Screen* s, int x1, int y1, int x2, int y2) {
     PointerView& p = s->pointer;
-    if (p.draw_depth < DRAW_STEP_MAX) p.draw_rects[p.draw_depth] = screen_rect(x1, y1, x2, y2);
+    if (p.draw_depth < DRAW_STEP_MAX) p.draw_rects[p.draw_depth] = screenRect(x1, y1, x2, y2);
     ++p.draw_depth;
 }
 
-void screen_end_draw(Screen* s) {
+void screenEndDraw(Screen* s) {
     if (s->pointer.draw_depth > 0) --s->pointer.draw_depth;
 }
 
-void screen_pointer_move(Screen* s, int x, int y) {
+void screenPointerMove(Screen* s, int x, int y) {
     s->pointer.x = std::clamp(x, 0, s->width - 1);
     s->pointer.y = std::clamp(y, 0, s->height - 1);
 }
 
-void screen_set_pointer_shape(Screen* s, int shape) {
+void screenSetPointerShape(Screen* s, int shape) {
     s->pointer.shape = (shape >= 0 && shape < POINTER_SHAPE_COUNT) ? uint8_t(shape) : uint8_t(POINTER_ARROW);
 }
 
-bool screen_set_pointer_area(Screen* s, int x1, int y1, int x2, int y2, int shape) {
+bool screenSetPointerArea(Screen* s, int x1, int y1, int x2, int y2, int shape) {
     for (PointerArea& a : s->pointer.areas)
         if (!a.used) {
             a.used = true;
-            a.rect = screen_rect(x1, y1, x2, y2);
+            a.rect = screenRect(x1, y1, x2, y2);
             a.shape = (shape >= 0 && shape < POINTER_SHAPE_COUNT) ? uint8_t(shape) : uint8_t(POINTER_ARROW);
             return true;
         }
     return false;
 }
 
-void screen_normal_pointer(Screen* s) {
+void screenNormalPointer(Screen* s) {
     s->pointer.shape = POINTER_ARROW;
     for (PointerArea& a : s->pointer.areas) a.used = false;
 }
 
-uint8_t screen_pointer_shape_now(const Screen* s) {
+uint8_t screenPointerShapeNow(const Screen* s) {
     const PointerView& p = s->pointer;
     // Areas are taken first come; the last used slot that holds the pointer wins.
     for (int i = POINTER_AREA_MAX - 1; i >= 0; --i) {
@@ -140,7 +140,7 @@ uint8_t screen_pointer_shape_now(const Screen* s) {
     return p.shape;
 }
 
-bool screen_pointer_visible(const Screen* s) {
+bool screenPointerVisible(const Screen* s) {
     const PointerView& p = s->pointer;
     if (p.hide_count > 0) return false;
     if (p.draw_depth > DRAW_STEP_MAX) return false;
@@ -150,10 +150,10 @@ bool screen_pointer_visible(const Screen* s) {
     return true;
 }
 
-void screen_compose(const Screen* s, uint8_t* out, bool with_pointer) {
+void screenCompose(const Screen* s, uint8_t* out, bool with_pointer) {
     memcpy(out, s->pixels.data(), s->pixels.size());
-    if (!with_pointer || !screen_pointer_visible(s)) return;
-    const PointerShape& shape = POINTER_SHAPES[screen_pointer_shape_now(s)];
+    if (!with_pointer || !screenPointerVisible(s)) return;
+    const PointerShape& shape = POINTER_SHAPES[screenPointerShapeNow(s)];
     const int ox = s->pointer.x - shape.hot_x, oy = s->pointer.y - shape.hot_y;
     for (int y = 0; y < POINTER_SIZE; ++y)
         for (int x = 0; x < POINTER_SIZE; ++x) {

@@ -1,5 +1,5 @@
 // The mouse pointer. It is never drawn into the framebuffer: the presenters and screenshots
-// that ask for it lay it over a copy (screen_compose). It is hidden while hide_mouse(1) calls
+// that ask for it lay it over a copy (screenCompose). It is hidden while hide_mouse(1) calls
 // outnumber hide_mouse(0) calls, and while it touches the rectangle of an open drawing step
 // (begin_draw ... end_draw, which nest).
 #pragma once
@@ -27,25 +27,25 @@ struct PointerShape {
 extern const PointerShape POINTER_SHAPES[POINTER_SHAPE_COUNT];
 
 // hide_mouse: 1 hide, 0 show. Showing more often than hiding leaves the pointer shown.
-void screen_hide_mouse(Screen* s, int hide);
+void screenHideMouse(Screen* s, int hide);
 // A drawing step in a rectangle; the pointer is hidden there until the matching end_draw.
 // More than the table holds still count, with the whole screen as their rectangle.
-void screen_begin_draw(Screen* s, int x1, int y1, int x2, int y2);
-void screen_end_draw(Screen* s);
+void screenBeginDraw(Screen* s, int x1, int y1, int x2, int y2);
+void screenEndDraw(Screen* s);
 
-void screen_pointer_move(Screen* s, int x, int y);
+void screenPointerMove(Screen* s, int x, int y);
 // The shape outside the pointer areas (e.g. the hourglass while busy).
-void screen_set_pointer_shape(Screen* s, int shape);
+void screenSetPointerShape(Screen* s, int shape);
 // A rectangle in which the pointer takes a shape; the newest area wins where they overlap.
 // Returns false when the table is full.
-bool screen_set_pointer_area(Screen* s, int x1, int y1, int x2, int y2, int shape);
+bool screenSetPointerArea(Screen* s, int x1, int y1, int x2, int y2, int shape);
 // The normal pointer: the arrow and no areas.
-void screen_normal_pointer(Screen* s);
+void screenNormalPointer(Screen* s);
 
 // The shape the pointer has at its position.
-uint8_t screen_pointer_shape_now(const Screen* s);
-bool screen_pointer_visible(const Screen* s);
+uint8_t screenPointerShapeNow(const Screen* s);
+bool screenPointerVisible(const Screen* s);
 
 // Copies the framebuffer into out (width x height bytes) and, when visible and with_pointer,
 // lays the pointer over it.
-void screen_compose(const Screen* s, uint8_t* out, bool with_pointer);
+void screenCompose(const Screen* s, uint8_t* out, bool with_pointer);

@@ -22,13 +22,13 @@ void clear(Presenter* p) {
 
 bool fail(Presenter* p, const char* what, char* err, size_t err_size) {
     snprintf(err, err_size, "cannot open a window (%s: %s); %s", what, SDL_GetError(), PRESENTER_HEADLESS_HINT);
-    presenter_close(p);
+    presenterClose(p);
     return false;
 }
 
 }  // namespace
 
-bool presenter_open(Presenter* p, const PresenterOptions* o, const Screen* s, char* err, size_t err_size) {
+bool presenterOpen(Presenter* p, const PresenterOptions* o, const Screen* s, char* err, size_t err_size) {
     clear(p);
     p->kind = o->kind;
     p->width = s->width;
@@ -67,15 +67,15 @@ bool presenter_open(Presenter* p, const PresenterOptions* o, const Screen* s, ch
     SDL_StartTextInput();
     p->frame.resize(size_t(s->width) * s->height);
     p->rgb.resize(p->frame.size());
-    presenter_show(p, s);
+    presenterShow(p, s);
     return true;
 }
 
-void presenter_show(Presenter* p, const Screen* s) {
-    if (!presenter_has_window(p) || s->width != p->width || s->height != p->height) return;
-    screen_compose(s, p->frame.data(), true);
+void presenterShow(Presenter* p, const Screen* s) {
+    if (!presenterHasWindow(p) || s->width != p->width || s->height != p->height) return;
+    screenCompose(s, p->frame.data(), true);
     uint32_t lut[PALETTE_SIZE];
-    for (int i = 0; i < PALETTE_SIZE; ++i) lut[i] = palette_rgb(uint8_t(i));
+    for (int i = 0; i < PALETTE_SIZE; ++i) lut[i] = paletteRgb(uint8_t(i));
     for (size_t i = 0; i < p->frame.size(); ++i) p->rgb[i] = lut[p->frame[i] & 15];
     SDL_UpdateTexture(p->texture, nullptr, p->rgb.data(), p->width * int(sizeof(uint32_t)));
     SDL_SetRenderDrawColor(p->renderer, 0, 0, 0, 255);
@@ -84,7 +84,7 @@ void presenter_show(Presenter* p, const Screen* s) {
     SDL_RenderPresent(p->renderer);
 }
 
-void presenter_close(Presenter* p) {
+void presenterClose(Presenter* p) {
     const bool had_video = p->kind == PRESENTER_WINDOW;
     if (p->texture) SDL_DestroyTexture(p->texture);
     if (p->renderer) SDL_DestroyRenderer(p->renderer);

@@ -43,9 +43,9 @@ struct Presenter {
 
 // Opens a presenter for a screen. For a window, returns false with a message when no display
 // can be opened (the message ends with PRESENTER_HEADLESS_HINT). Headless always succeeds.
-bool presenter_open(Presenter* p, const PresenterOptions* options, const Screen* s, char* err, size_t err_size);
+bool presenterOpen(Presenter* p, const PresenterOptions* options, const Screen* s, char* err, size_t err_size);
 // Shows the current screen (nothing headless).
-void presenter_show(Presenter* p, const Screen* s);
-void presenter_close(Presenter* p);
+void presenterShow(Presenter* p, const Screen* s);
+void presenterClose(Presenter* p);
 // Whether the presenter has a window, so that input, clipboard and sound can use SDL.
-inline bool presenter_has_window(const Presenter* p) { return p->kind == PRESENTER_WINDOW && p->window; }
+inline bool presenterHasWindow(const Presenter* p) { return p->kind == PRESENTER_WINDOW && p->window; }

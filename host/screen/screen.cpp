@@ -4,8 +4,8 @@
 
 #include "host/screen/graphics_driver.h"
 
-Screen* screen_create(uint8_t driver_id) {
-    const GraphicsDriver* d = graphics_driver_by_id(driver_id);
+Screen* screenCreate(uint8_t driver_id) {
+    const GraphicsDriver* d = graphicsDriverById(driver_id);
     if (!d) return nullptr;
     Screen* s = new Screen();
     s->driver = d->id;
@@ -20,53 +20,53 @@ Screen* screen_create(uint8_t driver_id) {
     s->text_align = ALIGN_LEFT;
     s->text_valign = VALIGN_TOP;
     s->graph_text_mode = 0;
-    screen_reset_clip(s);
-    font_builtin(&s->text_font, 16);
-    font_builtin(&s->graph_font, 8);
+    screenResetClip(s);
+    fontBuiltin(&s->text_font, 16);
+    fontBuiltin(&s->graph_font, 8);
     s->pointer.x = d->width / 2;
     s->pointer.y = d->height / 2;
     return s;
 }
 
-void screen_destroy(Screen* s) { delete s; }
+void screenDestroy(Screen* s) { delete s; }
 
-void screen_set_fonts(Screen* s, const Font* text_font, const Font* graph_font) {
+void screenSetFonts(Screen* s, const Font* text_font, const Font* graph_font) {
     if (text_font) s->text_font = *text_font;
     if (graph_font) s->graph_font = *graph_font;
 }
 
-void screen_set_color(Screen* s, int color) { s->color = uint8_t(color & 15); }
-void screen_set_fill_color(Screen* s, int color) { s->fill_color = uint8_t(color & 15); }
-void screen_set_line_style(Screen* s, int style) { s->line_style = uint8_t(style & 7); }
+void screenSetColor(Screen* s, int color) { s->color = uint8_t(color & 15); }
+void screenSetFillColor(Screen* s, int color) { s->fill_color = uint8_t(color & 15); }
+void screenSetLineStyle(Screen* s, int style) { s->line_style = uint8_t(style & 7); }
 
-void screen_set_draw_mode(Screen* s, int mode) {
+void screenSetDrawMode(Screen* s, int mode) {
     s->draw_mode = (mode == DRAW_PLAIN || mode == DRAW_FRAME) ? uint8_t(mode) : uint8_t(DRAW_NORMAL);
 }
 
-void screen_set_write_mode(Screen* s, int mode) {
+void screenSetWriteMode(Screen* s, int mode) {
     s->write_mode = (mode == WRITE_XOR || mode == WRITE_DIALOG_TEXT) ? uint8_t(mode) : uint8_t(WRITE_NORMAL);
 }
 
-void screen_set_text_align(Screen* s, int align) {
+void screenSetTextAlign(Screen* s, int align) {
     s->text_align = (align == ALIGN_CENTRE || align == ALIGN_RIGHT) ? uint8_t(align) : uint8_t(ALIGN_LEFT);
 }
 
-void screen_set_text_valign(Screen* s, int valign) {
+void screenSetTextValign(Screen* s, int valign) {
     s->text_valign = (valign == VALIGN_CENTRE || valign == VALIGN_BOTTOM) ? uint8_t(valign) : uint8_t(VALIGN_TOP);
 }
 
-void screen_set_graph_text_mode(Screen* s, int on) { s->graph_text_mode = on ? 1 : 0; }
-int screen_get_graph_text_mode(const Screen* s) { return s->graph_text_mode; }
+void screenSetGraphTextMode(Screen* s, int on) { s->graph_text_mode = on ? 1 : 0; }
+int screenGetGraphTextMode(const Screen* s) { return s->graph_text_mode; }
 
-const Font* screen_font(const Screen* s) { return s->graph_text_mode ? &s->graph_font : &s->text_font; }
-int screen_char_width(const Screen* s) { return screen_font(s)->width; }
-int screen_char_height(const Screen* s) { return screen_font(s)->height; }
+const Font* screenFont(const Screen* s) { return s->graph_text_mode ? &s->graph_font : &s->text_font; }
+int screenCharWidth(const Screen* s) { return screenFont(s)->width; }
+int screenCharHeight(const Screen* s) { return screenFont(s)->height; }
 
-ScreenRect screen_rect(int x1, int y1, int x2, int y2) {
+ScreenRect screenRect(int x1, int y1, int x2, int y2) {
     return ScreenRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-bool screen_limit_rect(const Screen* s, ScreenRect* r) {
+bool screenLimitRect(const Screen* s, ScreenRect* r) {
     r->x1 = std::max(r->x1, 0);
     r->y1 = std::max(r->y1, 0);
     r->x2 = std::min(r->x2, s->width - 1);
@@ -74,36 +74,36 @@ bool screen_limit_rect(const Screen* s, ScreenRect* r) {
     return r->x1 <= r->x2 && r->y1 <= r->y2;
 }
 
-void screen_set_clip(Screen* s, int x1, int y1, int x2, int y2) {
-    ScreenRect r = screen_rect(x1, y1, x2, y2);
-    if (!screen_limit_rect(s, &r)) r = ScreenRect{0, 0, -1, -1};  // nothing can be drawn
+void screenSetClip(Screen* s, int x1, int y1, int x2, int y2) {
+    ScreenRect r = screenRect(x1, y1, x2, y2);
+    if (!screenLimitRect(s, &r)) r = ScreenRect{0, 0, -1, -1};  // nothing can be drawn
     s->clip = r;
 }
 
-void screen_reset_clip(Screen* s) { s->clip = ScreenRect{0, 0, s->width - 1, s->height - 1}; }
+void screenResetClip(Screen* s) { s->clip = ScreenRect{0, 0, s->width - 1, s->height - 1}; }
 
-void screen_plot(Screen* s, int x, int y, uint8_t color) {
+void screenPlot(Screen* s, int x, int y, uint8_t color) {
     if (x < s->clip.x1 || x > s->clip.x2 || y < s->clip.y1 || y > s->clip.y2) return;
     uint8_t& p = s->pixels[size_t(y) * s->width + x];
     if (s->write_mode == WRITE_XOR) p = uint8_t((p ^ color) & 15);
     else p = uint8_t(color & 15);
 }
 
-uint8_t screen_get_pixel(const Screen* s, int x, int y) {
+uint8_t screenGetPixel(const Screen* s, int x, int y) {
     if (x < 0 || y < 0 || x >= s->width || y >= s->height) return 0;
     return s->pixels[size_t(y) * s->width + x];
 }
 
-void screen_clear(Screen* s, uint8_t color) { std::fill(s->pixels.begin(), s->pixels.end(), uint8_t(color & 15)); }
+void screenClear(Screen* s, uint8_t color) { std::fill(s->pixels.begin(), s->pixels.end(), uint8_t(color & 15)); }
 
-uint64_t screen_region_hash(const Screen* s, int x1, int y1, int x2, int y2) {
+uint64_t screenRegionHash(const Screen* s, int x1, int y1, int x2, int y2) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint8_t b) {
         h ^= b;
         h *= 1099511628211ull;
     };
-    ScreenRect r = screen_rect(x1, y1, x2, y2);
-    if (!screen_limit_rect(s, &r)) r = ScreenRect{0, 0, -1, -1};
+    ScreenRect r = screenRect(x1, y1, x2, y2);
+    if (!screenLimitRect(s, &r)) r = ScreenRect{0, 0, -1, -1};
     const int w = r.x2 - r.x1 + 1, hgt = r.y2 - r.y1 + 1;
     for (int k = 0; k < 4; ++k) mix(uint8_t(w >> (8 * k)));
     for (int k = 0; k < 4; ++k) mix(uint8_t(hgt >> (8 * k)));

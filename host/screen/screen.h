@@ -90,44 +90,44 @@ struct Screen {
 };
 
 // A screen of a graphics driver, cleared to black, with the built-in fonts; null for an
-// unknown identifier. Free with screen_destroy.
-Screen* screen_create(uint8_t driver_id);
-void screen_destroy(Screen* s);
+// unknown identifier. Free with screenDestroy.
+Screen* screenCreate(uint8_t driver_id);
+void screenDestroy(Screen* s);
 
 // Replace the fonts (copied); the metrics follow at once.
-void screen_set_fonts(Screen* s, const Font* text_font, const Font* graph_font);
+void screenSetFonts(Screen* s, const Font* text_font, const Font* graph_font);
 
-void screen_set_color(Screen* s, int color);
-void screen_set_fill_color(Screen* s, int color);
-void screen_set_line_style(Screen* s, int style);
-void screen_set_draw_mode(Screen* s, int mode);
-void screen_set_write_mode(Screen* s, int mode);
-void screen_set_text_align(Screen* s, int align);
-void screen_set_text_valign(Screen* s, int valign);
-void screen_set_graph_text_mode(Screen* s, int on);
-int screen_get_graph_text_mode(const Screen* s);
+void screenSetColor(Screen* s, int color);
+void screenSetFillColor(Screen* s, int color);
+void screenSetLineStyle(Screen* s, int style);
+void screenSetDrawMode(Screen* s, int mode);
+void screenSetWriteMode(Screen* s, int mode);
+void screenSetTextAlign(Screen* s, int align);
+void screenSetTextValign(Screen* s, int valign);
+void screenSetGraphTextMode(Screen* s, int on);
+int screenGetGraphTextMode(const Screen* s);
 
 // The font text is drawn in now, and its metrics for the host block.
-const Font* screen_font(const Screen* s);
-int screen_char_width(const Screen* s);
-int screen_char_height(const Screen* s);
+const Font* screenFont(const Screen* s);
+int screenCharWidth(const Screen* s);
+int screenCharHeight(const Screen* s);
 
-// The clip rectangle, limited to the screen; screen_reset_clip makes it the whole screen.
-void screen_set_clip(Screen* s, int x1, int y1, int x2, int y2);
-void screen_reset_clip(Screen* s);
+// The clip rectangle, limited to the screen; screenResetClip makes it the whole screen.
+void screenSetClip(Screen* s, int x1, int y1, int x2, int y2);
+void screenResetClip(Screen* s);
 
 // One pixel in a colour through the write mode (exclusive-or or not), inside the clip only.
-void screen_plot(Screen* s, int x, int y, uint8_t color);
+void screenPlot(Screen* s, int x, int y, uint8_t color);
 // The palette index at (x, y), 0 outside the screen.
-uint8_t screen_get_pixel(const Screen* s, int x, int y);
+uint8_t screenGetPixel(const Screen* s, int x, int y);
 // Every pixel to one colour, ignoring clip and write mode.
-void screen_clear(Screen* s, uint8_t color);
+void screenClear(Screen* s, uint8_t color);
 
 // A 64-bit FNV-1a hash of the palette indexes of a rectangle (limited to the screen) and its
 // size, for comparing screen contents in tests.
-uint64_t screen_region_hash(const Screen* s, int x1, int y1, int x2, int y2);
+uint64_t screenRegionHash(const Screen* s, int x1, int y1, int x2, int y2);
 
 // Orders the corners so that x1 <= x2 and y1 <= y2.
-ScreenRect screen_rect(int x1, int y1, int x2, int y2);
+ScreenRect screenRect(int x1, int y1, int x2, int y2);
 // The intersection of a rectangle with the screen; false when empty.
-bool screen_limit_rect(const Screen* s, ScreenRect* r);
+bool screenLimitRect(const Screen* s, ScreenRect* r);

@@ -98,12 +98,12 @@ bool to_system_bytes(const std::string& text, std::string* out, std::string* pro
     size_t i = 0;
     while (i < text.size()) {
         uint32_t cp;
-        size_t n = utf8_decode(text.data() + i, text.size() - i, &cp);
+        size_t n = utf8Decode(text.data() + i, text.size() - i, &cp);
         if (n == 0) {
             *problem = "the text is not valid UTF-8";
             return false;
         }
-        int b = cp >= 32 ? cp437_from_unicode(cp) : -1;
+        int b = cp >= 32 ? cp437FromUnicode(cp) : -1;
         if (b < 0) {
             *problem = cp < 32 ? "a control character cannot be typed" : "\"" + text.substr(i, n) + "\" cannot be typed";
             return false;
@@ -157,7 +157,7 @@ bool parse_line(const std::string& line, int number, Script* out, ScriptError* e
     case SCRIPT_KEY: {
         if (arg.empty()) return fail(err, number, "key expects a key name");
         char why[160];
-        c.key = key_code_from_name(arg.c_str(), why, sizeof why);
+        c.key = keyCodeFromName(arg.c_str(), why, sizeof why);
         if (!c.key) return fail(err, number, why);
         break;
     }
@@ -192,7 +192,7 @@ bool parse_line(const std::string& line, int number, Script* out, ScriptError* e
 
 }  // namespace
 
-bool script_parse(const char* text, size_t len, Script* out, ScriptError* err) {
+bool scriptParse(const char* text, size_t len, Script* out, ScriptError* err) {
     out->commands.clear();
     err->line = 0;
     err->message[0] = 0;
@@ -211,7 +211,7 @@ bool script_parse(const char* text, size_t len, Script* out, ScriptError* err) {
     return true;
 }
 
-bool script_load(const char* path, Script* out, ScriptError* err) {
+bool scriptLoad(const char* path, Script* out, ScriptError* err) {
     FILE* f = fopen(path, "rb");
     if (!f) {
         err->line = 0;
@@ -237,5 +237,5 @@ bool script_load(const char* path, Script* out, ScriptError* err) {
         snprintf(err->message, sizeof err->message, "cannot read script %s", path);
         return false;
     }
-    return script_parse(data.data(), data.size(), out, err);
+    return scriptParse(data.data(), data.size(), out, err);
 }

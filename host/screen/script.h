@@ -1,6 +1,6 @@
 // Session scripts: keyboard and mouse input for a run without a user, one command a line.
 // Blank lines and lines starting with "#" are ignored. Commands:
-//   key NAME            one key press; NAME as in key_code_from_name ("Enter", "Alt+N", "x")
+//   key NAME            one key press; NAME as in keyCodeFromName ("Enter", "Alt+N", "x")
 //   type TEXT           one key press for each character of the rest of the line
 //   click X Y           left button pressed and released at (X, Y)
 //   dblclick X Y        a double click at (X, Y)
@@ -64,6 +64,6 @@ struct ScriptError {
 };
 
 // Parses script text. On error returns false with the first error's line and message.
-bool script_parse(const char* text, size_t len, Script* out, ScriptError* err);
+bool scriptParse(const char* text, size_t len, Script* out, ScriptError* err);
 // Reads and parses a script file.
-bool script_load(const char* path, Script* out, ScriptError* err);
+bool scriptLoad(const char* path, Script* out, ScriptError* err);

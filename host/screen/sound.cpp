@@ -10,7 +10,7 @@ const Tone SIGNAL_TONES[2] = {
     {880, 180},  // alert: higher and a little longer
 };
 
-bool sound_open(Sound* sound, char* err, size_t err_size) {
+bool soundOpen(Sound* sound, char* err, size_t err_size) {
     sound->open = false;
     sound->device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -34,7 +34,7 @@ bool sound_open(Sound* sound, char* err, size_t err_size) {
     return true;
 }
 
-void sound_close(Sound* sound) {
+void soundClose(Sound* sound) {
     if (!sound->open) return;
     SDL_CloseAudioDevice(sound->device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -42,7 +42,7 @@ void sound_close(Sound* sound) {
     sound->device = 0;
 }
 
-size_t sound_square_wave(int16_t* out, size_t count, int rate, int frequency_hz, int16_t amplitude) {
+size_t soundSquareWave(int16_t* out, size_t count, int rate, int frequency_hz, int16_t amplitude) {
     for (size_t i = 0; i < count; ++i) {
         if (frequency_hz <= 0 || rate <= 0) {
             out[i] = 0;
@@ -55,15 +55,15 @@ size_t sound_square_wave(int16_t* out, size_t count, int rate, int frequency_hz,
     return count;
 }
 
-void sound_tone(Sound* sound, int frequency_hz, int duration_ms) {
+void soundTone(Sound* sound, int frequency_hz, int duration_ms) {
     if (!sound || !sound->open || duration_ms <= 0) return;
     std::vector<int16_t> samples(size_t(SOUND_RATE) * size_t(duration_ms) / 1000);
-    sound_square_wave(samples.data(), samples.size(), SOUND_RATE, frequency_hz, 6000);
+    soundSquareWave(samples.data(), samples.size(), SOUND_RATE, frequency_hz, 6000);
     SDL_QueueAudio(sound->device, samples.data(), Uint32(samples.size() * sizeof(int16_t)));
 }
 
-void sound_signal(Sound* sound, EventLog* log, SoundSignal signal, bool on) {
-    if (signal == SIGNAL_BEEP) event_log_beep(log);
-    else event_log_alert(log);
-    if (on) sound_tone(sound, SIGNAL_TONES[signal & 1].frequency_hz, SIGNAL_TONES[signal & 1].duration_ms);
+void soundSignal(Sound* sound, EventLog* log, SoundSignal signal, bool on) {
+    if (signal == SIGNAL_BEEP) eventLogBeep(log);
+    else eventLogAlert(log);
+    if (on) soundTone(sound, SIGNAL_TONES[signal & 1].frequency_hz, SIGNAL_TONES[signal & 1].duration_ms);
 }

@@ -28,15 +28,15 @@ struct Sound {
 
 // Opens the default audio device. False, with a message, when there is none; signals are
 // then only logged.
-bool sound_open(Sound* sound, char* err, size_t err_size);
-void sound_close(Sound* sound);
+bool soundOpen(Sound* sound, char* err, size_t err_size);
+void soundClose(Sound* sound);
 
 // Fills out with a square wave of count samples (signed 16-bit mono at rate), starting in its
 // high half. Returns count.
-size_t sound_square_wave(int16_t* out, size_t count, int rate, int frequency_hz, int16_t amplitude);
+size_t soundSquareWave(int16_t* out, size_t count, int rate, int frequency_hz, int16_t amplitude);
 // Queues one tone; does nothing when the sound is not open.
-void sound_tone(Sound* sound, int frequency_hz, int duration_ms);
+void soundTone(Sound* sound, int frequency_hz, int duration_ms);
 
 // A signal: logged (when the log is open) and played (when the sound is open and on is set,
 // so the host can honour the beep options).
-void sound_signal(Sound* sound, EventLog* log, SoundSignal signal, bool on);
+void soundSignal(Sound* sound, EventLog* log, SoundSignal signal, bool on);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-int screen_text_width(const Screen* s, const char* text) { return int(strlen(text)) * screen_char_width(s); }
+int screenTextWidth(const Screen* s, const char* text) { return int(strlen(text)) * screenCharWidth(s); }
 
 namespace {
 
@@ -41,9 +41,9 @@ constexpr uint64_t LOW_NIBBLES = EVERY_BYTE * 15;
 
 bool makePen(Screen* s, GlyphPen* pen) {
     pen->s = s;
-    pen->f = screen_font(s);
+    pen->f = screenFont(s);
     pen->clip = s->clip;
-    if (!screen_limit_rect(s, &pen->clip)) return false;
+    if (!screenLimitRect(s, &pen->clip)) return false;
     pen->mode = s->write_mode;
     pen->color = s->color;
     pen->fill = s->fill_color;
@@ -118,12 +118,12 @@ void drawGlyph(const GlyphPen& pen, int x, int y, unsigned char c) {
 // are masked to the visible columns once and each group of eight becomes a byte mask, so
 // that one read and one write put the glyph's pixels (and in the dialog text mode the cell's
 // background) into the row. Groups that reach past the screen's edge go pixel by pixel.
-void screen_draw_char(Screen* s, int x, int y, unsigned char c) {
+void screenDrawChar(Screen* s, int x, int y, unsigned char c) {
     GlyphPen pen;
     if (makePen(s, &pen)) drawGlyph(pen, x, y, c);
 }
 
-void screen_draw_text_n(Screen* s, int x, int y, const char* text, size_t len) {
+void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len) {
     GlyphPen pen;
     if (!makePen(s, &pen)) return;
     const Font* f = pen.f;
@@ -142,20 +142,20 @@ void screen_draw_text_n(Screen* s, int x, int y, const char* text, size_t len) {
     }
 }
 
-void screen_draw_text(Screen* s, int x, int y, const char* text) {
-    if (text) screen_draw_text_n(s, x, y, text, strlen(text));
+void screenDrawText(Screen* s, int x, int y, const char* text) {
+    if (text) screenDrawTextN(s, x, y, text, strlen(text));
 }
 
-void screen_vdraw_formatted(Screen* s, int x, int y, const char* format, va_list args) {
+void screenVdrawFormatted(Screen* s, int x, int y, const char* format, va_list args) {
     char buf[512];
     int n = vsnprintf(buf, sizeof buf, format, args);
     if (n < 0) return;
-    screen_draw_text(s, x, y, buf);
+    screenDrawText(s, x, y, buf);
 }
 
-void screen_draw_formatted(Screen* s, int x, int y, const char* format, ...) {
+void screenDrawFormatted(Screen* s, int x, int y, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    screen_vdraw_formatted(s, x, y, format, args);
+    screenVdrawFormatted(s, x, y, format, args);
     va_end(args);
 }

@@ -12,15 +12,15 @@
 constexpr size_t TEXT_MAX_LENGTH = 4096;  // characters drawn of one text at most
 
 // Pixel width of a text in the current font.
-int screen_text_width(const Screen* s, const char* text);
+int screenTextWidth(const Screen* s, const char* text);
 
-void screen_draw_text(Screen* s, int x, int y, const char* text);
-void screen_draw_text_n(Screen* s, int x, int y, const char* text, size_t len);
+void screenDrawText(Screen* s, int x, int y, const char* text);
+void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len);
 
 // printf-style text at a point; texts longer than 511 bytes are cut.
-void screen_draw_formatted(Screen* s, int x, int y, const char* format, ...)
+void screenDrawFormatted(Screen* s, int x, int y, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-void screen_vdraw_formatted(Screen* s, int x, int y, const char* format, va_list args);
+void screenVdrawFormatted(Screen* s, int x, int y, const char* format, va_list args);
 
 // One glyph cell with its top left corner at (x, y), whatever the alignment.
-void screen_draw_char(Screen* s, int x, int y, unsigned char c);
+void screenDrawChar(Screen* s, int x, int y, unsigned char c);

@@ -27,14 +27,15 @@ uint8_t levelOf(char messageClass) {
     }
 }
 
+// An argument as one blank-free token of printable characters; "-" for an empty one.
 std::string tokenText(const char* text) {
-    std::string t = text ? text : "";
+    if (!text || !*text) return std::string(1, '-');
+    std::string t(text);
     for (char& c : t) {
         unsigned char u = static_cast<unsigned char>(c);
         if (u == ' ') c = '_';
         else if (u < 33 || u > 126) c = '?';
     }
-    if (t.empty()) t = "-";
     return t;
 }
 

@@ -55,7 +55,7 @@ void invertFeedback(void* c, bool) {
     UiDrawState d = uiBeginOwnDrawing(p->s);
     p->s->write_mode = WRITE_XOR;
     p->s->fill_color = LOOK_LIGHT;
-    screen_fill_rectangle(p->s, p->r.x1, p->r.y1, p->r.x2, p->r.y2);
+    screenFillRectangle(p->s, p->r.x1, p->r.y1, p->r.x2, p->r.y2);
     uiEndOwnDrawing(p->s, d);
 }
 }  // namespace
@@ -79,7 +79,7 @@ int uiButtonHit(int x, int y, int width, int, const char* text, int isDefault, i
 // style 0: no feedback; any other: the rectangle shown inverted while the pointer is in it.
 int uiTrackButton(int x1, int y1, int x2, int y2, int style) {
     HostBlock* hb = uiBlock();
-    ScreenRect r = screen_rect(x1, y1, x2, y2);
+    ScreenRect r = screenRect(x1, y1, x2, y2);
     uiConsumeClick();
     PressLook look{uiScreen(), r, "", 0};
     return uiTrackPress(hb, r, style ? invertFeedback : nullptr, &look) ? 1 : 0;

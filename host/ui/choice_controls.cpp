@@ -28,19 +28,19 @@ void drawMark(Screen* s, int x, int y, int kind, bool on) {
         lookSunken(s, box, LOOK_LIGHT);
         if (on) {
             s->color = LOOK_INK;
-            screen_draw_line(s, box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2);
-            screen_draw_line(s, box.x1 + 2, box.y2 - 2, box.x2 - 2, box.y1 + 2);
+            screenDrawLine(s, box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2);
+            screenDrawLine(s, box.x1 + 2, box.y2 - 2, box.x2 - 2, box.y1 + 2);
         }
     } else {
         // A diamond, filled in its middle when chosen.
         int cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2, r = size / 2;
         lookFill(s, {cx - r + 2, cy - r / 2, cx + r - 2, cy + r / 2}, LOOK_LIGHT);
         s->color = LOOK_SHADOW;
-        screen_draw_line(s, cx - r, cy, cx, cy - r);
-        screen_draw_line(s, cx, cy - r, cx + r, cy);
+        screenDrawLine(s, cx - r, cy, cx, cy - r);
+        screenDrawLine(s, cx, cy - r, cx + r, cy);
         s->color = LOOK_LIGHT;
-        screen_draw_line(s, cx + r, cy, cx, cy + r);
-        screen_draw_line(s, cx, cy + r, cx - r, cy);
+        screenDrawLine(s, cx + r, cy, cx, cy + r);
+        screenDrawLine(s, cx, cy + r, cx - r, cy);
         lookFill(s, {cx - r + 1, cy, cx + r - 1, cy}, LOOK_LIGHT);
         for (int i = 1; i < r; i++) lookFill(s, {cx - r + 1 + i, cy - i, cx + r - 1 - i, cy + i}, LOOK_LIGHT);
         if (on)
@@ -79,7 +79,7 @@ void drawChoiceButtonAt(Screen* s, int x, int y) {
     lookRaised(s, b);
     int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
     s->color = LOOK_INK;
-    for (int i = 0; i <= 3; i++) screen_draw_line(s, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
+    for (int i = 0; i <= 3; i++) screenDrawLine(s, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
 }
 
 // The dropped-down list: the items under the field; the chosen index, or -1.
@@ -104,7 +104,7 @@ int dropDown(Screen* s, HostBlock* hb, ChoiceList* c) {
         int i = (y - box.y1 - 1) / lh;
         return i >= 0 && i < c->count ? i : -1;
     };
-    screen_save_restore_area(s, box.x1, box.y1, box.x2, box.y2, 1);
+    screenSaveRestoreArea(s, box.x1, box.y1, box.x2, box.y2, 1);
     c->open = 1;
     draw();
     int chosen = -1;
@@ -145,7 +145,7 @@ int dropDown(Screen* s, HostBlock* hb, ChoiceList* c) {
         default: break;
         }
     }
-    screen_save_restore_area(s, box.x1, box.y1, box.x2, box.y2, 0);
+    screenSaveRestoreArea(s, box.x1, box.y1, box.x2, box.y2, 0);
     c->open = 0;
     return chosen;
 }

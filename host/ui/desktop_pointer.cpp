@@ -22,7 +22,7 @@ void xorOutline(Outline* o) {
     UiDrawState d = uiBeginOwnDrawing(o->s);
     o->s->write_mode = WRITE_XOR;
     o->s->color = LOOK_LIGHT;
-    screen_draw_rectangle(o->s, o->r.x1, o->r.y1, o->r.x2, o->r.y2);
+    screenDrawRectangle(o->s, o->r.x1, o->r.y1, o->r.x2, o->r.y2);
     uiEndOwnDrawing(o->s, d);
     o->shown = !o->shown;
 }
@@ -88,7 +88,7 @@ bool trackBox(HostBlock* hb, ScreenRect box) {
         UiDrawState d = uiBeginOwnDrawing(k->s);
         k->s->write_mode = WRITE_XOR;
         k->s->fill_color = LOOK_LIGHT;
-        screen_fill_rectangle(k->s, k->r.x1 + 1, k->r.y1 + 1, k->r.x2 - 1, k->r.y2 - 1);
+        screenFillRectangle(k->s, k->r.x1 + 1, k->r.y1 + 1, k->r.x2 - 1, k->r.y2 - 1);
         uiEndOwnDrawing(k->s, d);
     }, &ctx);
 }

@@ -17,8 +17,8 @@ namespace {
 void followMetrics(Screen* s) {
     HostBlock* hb = uiBlock();
     if (!hb) return;
-    hb->charWidth = uint8_t(screen_char_width(s));
-    hb->charHeight = uint8_t(screen_char_height(s));
+    hb->charWidth = uint8_t(screenCharWidth(s));
+    hb->charHeight = uint8_t(screenCharHeight(s));
 }
 
 #define ON_SCREEN(call) \
@@ -27,59 +27,59 @@ void followMetrics(Screen* s) {
         if (s) call;    \
     } while (0)
 
-void drawRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_rectangle(s, x1, y1, x2, y2)); }
-void drawLine(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_draw_line(s, x1, y1, x2, y2)); }
-void fillRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screen_fill_rectangle(s, x1, y1, x2, y2)); }
-void drawText(int x, int y, const char* t) { ON_SCREEN(screen_draw_text(s, x, y, t ? t : "")); }
-void drawMosaic(int x, int y, int glyph, int separated) { ON_SCREEN(screen_draw_mosaic(s, x, y, glyph, separated != 0)); }
+void drawRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screenDrawRectangle(s, x1, y1, x2, y2)); }
+void drawLine(int x1, int y1, int x2, int y2) { ON_SCREEN(screenDrawLine(s, x1, y1, x2, y2)); }
+void fillRectangle(int x1, int y1, int x2, int y2) { ON_SCREEN(screenFillRectangle(s, x1, y1, x2, y2)); }
+void drawText(int x, int y, const char* t) { ON_SCREEN(screenDrawText(s, x, y, t ? t : "")); }
+void drawMosaic(int x, int y, int glyph, int separated) { ON_SCREEN(screenDrawMosaic(s, x, y, glyph, separated != 0)); }
 void drawFormatted(int x, int y, const char* format, ...) {
     Screen* s = uiScreen();
     if (!s || !format) return;
     va_list args;
     va_start(args, format);
-    screen_vdraw_formatted(s, x, y, format, args);
+    screenVdrawFormatted(s, x, y, format, args);
     va_end(args);
 }
 void putImage(int x, int y, const void* image, int mode) {
-    ON_SCREEN(image ? screen_put_image(s, x, y, static_cast<const uint8_t*>(image), mode) : void());
+    ON_SCREEN(image ? screenPutImage(s, x, y, static_cast<const uint8_t*>(image), mode) : void());
 }
 void saveImage(int x1, int y1, int x2, int y2, void* buffer) {
-    ON_SCREEN(buffer ? screen_save_image(s, x1, y1, x2, y2, static_cast<uint8_t*>(buffer)) : void());
+    ON_SCREEN(buffer ? screenSaveImage(s, x1, y1, x2, y2, static_cast<uint8_t*>(buffer)) : void());
 }
-uint32_t imageSize(int x1, int y1, int x2, int y2) { return screen_image_size(x1, y1, x2, y2); }
-void setColor(int c) { ON_SCREEN(screen_set_color(s, c)); }
-void setFillColor(int c) { ON_SCREEN(screen_set_fill_color(s, c)); }
-void setDrawMode(int m) { ON_SCREEN(screen_set_draw_mode(s, m)); }
+uint32_t imageSize(int x1, int y1, int x2, int y2) { return screenImageSize(x1, y1, x2, y2); }
+void setColor(int c) { ON_SCREEN(screenSetColor(s, c)); }
+void setFillColor(int c) { ON_SCREEN(screenSetFillColor(s, c)); }
+void setDrawMode(int m) { ON_SCREEN(screenSetDrawMode(s, m)); }
 void setGraphTextMode(int m) {
     Screen* s = uiScreen();
     if (!s) return;
-    screen_set_graph_text_mode(s, m);
+    screenSetGraphTextMode(s, m);
     followMetrics(s);
 }
 int getGraphTextMode(void) {
     Screen* s = uiScreen();
-    return s ? screen_get_graph_text_mode(s) : 0;
+    return s ? screenGetGraphTextMode(s) : 0;
 }
-void setLineStyle(int v) { ON_SCREEN(screen_set_line_style(s, v)); }
-void setTextAlign(int v) { ON_SCREEN(screen_set_text_align(s, v)); }
-void setWriteMode(int v) { ON_SCREEN(screen_set_write_mode(s, v)); }
-void beginDraw(int x1, int y1, int x2, int y2, int) { ON_SCREEN(screen_begin_draw(s, x1, y1, x2, y2)); }
-void endDraw(int) { ON_SCREEN(screen_end_draw(s)); }
+void setLineStyle(int v) { ON_SCREEN(screenSetLineStyle(s, v)); }
+void setTextAlign(int v) { ON_SCREEN(screenSetTextAlign(s, v)); }
+void setWriteMode(int v) { ON_SCREEN(screenSetWriteMode(s, v)); }
+void beginDraw(int x1, int y1, int x2, int y2, int) { ON_SCREEN(screenBeginDraw(s, x1, y1, x2, y2)); }
+void endDraw(int) { ON_SCREEN(screenEndDraw(s)); }
 // A dialog opens or closes: the keyboard focus of its number fields starts afresh.
 void saveRestoreArea(int x1, int y1, int x2, int y2, int save) {
     uiForgetNumberFocus();
-    ON_SCREEN(screen_save_restore_area(s, x1, y1, x2, y2, save));
+    ON_SCREEN(screenSaveRestoreArea(s, x1, y1, x2, y2, save));
 }
-void hideMouse(int hide) { ON_SCREEN(screen_hide_mouse(s, hide)); }
+void hideMouse(int hide) { ON_SCREEN(screenHideMouse(s, hide)); }
 void setPointerArea(int x1, int y1, int x2, int y2, int kind) {
-    ON_SCREEN(screen_set_pointer_area(s, x1, y1, x2, y2, kind));
+    ON_SCREEN(screenSetPointerArea(s, x1, y1, x2, y2, kind));
 }
 void normalPointer(void) {
-    ON_SCREEN(screen_normal_pointer(s));
+    ON_SCREEN(screenNormalPointer(s));
     ui().fieldWidth = 0;
 }
-void mouseXRange(int lo, int hi) { input_set_x_range(&ui().input, lo, hi); }
-void mouseYRange(int lo, int hi) { input_set_y_range(&ui().input, lo, hi); }
+void mouseXRange(int lo, int hi) { inputSetXRange(&ui().input, lo, hi); }
+void mouseYRange(int lo, int hi) { inputSetYRange(&ui().input, lo, hi); }
 
 #undef ON_SCREEN
 

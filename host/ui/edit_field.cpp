@@ -108,9 +108,9 @@ void drawEdit(Screen* s, int x, int y, int width, const LineEdit& e, bool error,
     s->write_mode = WRITE_XOR;
     s->fill_color = LOOK_LIGHT;
     if (e.insert)
-        screen_fill_rectangle(s, cx, y + 2, cx + 1, y + 1 + ch);
+        screenFillRectangle(s, cx, y + 2, cx + 1, y + 1 + ch);
     else
-        screen_fill_rectangle(s, cx, y + 1 + ch - 2, cx + cw - 1, y + 1 + ch);
+        screenFillRectangle(s, cx, y + 1 + ch - 2, cx + cw - 1, y + 1 + ch);
     s->write_mode = WRITE_NORMAL;
 }
 
@@ -193,7 +193,7 @@ void runEdit(int x, int y, int width, LineEdit* e, bool error, const ScreenRect*
     }
 }
 
-ScreenRect numberRect(int x1, int y1, int x2, int y2) { return screen_rect(x1, y1, x2, y2); }
+ScreenRect numberRect(int x1, int y1, int x2, int y2) { return screenRect(x1, y1, x2, y2); }
 
 void drawNumber(Screen* s, ScreenRect r, int value) {
     char t[16];
@@ -316,6 +316,6 @@ void uiSetFieldArea(int x, int y, int width) {
     u.fieldWidth = width;
     if (u.screen && width > 0) {
         ScreenRect r = fieldRect(x, y, width);
-        screen_set_pointer_area(u.screen, r.x1, r.y1, r.x2, r.y2, POINTER_TEXT);
+        screenSetPointerArea(u.screen, r.x1, r.y1, r.x2, r.y2, POINTER_TEXT);
     }
 }

@@ -78,7 +78,7 @@ void uiListDraw(ListControl* l, int flag) {
     keepCursorVisible(l);
     UiDrawState d = uiBeginOwnDrawing(s);
     int lh = uiLineHeight(uiBlock()), cw = s->text_font.width;
-    ScreenRect r = screen_rect(l->x1, l->y1, l->x2, l->y2);
+    ScreenRect r = screenRect(l->x1, l->y1, l->x2, l->y2);
     lookSunken(s, r, LOOK_LIGHT);
     int right = needsBar(l) ? r.x2 - band() : r.x2 - 1;
     int v = listVisibleRows(l);

@@ -113,7 +113,7 @@ void drawItem(HostBlock* hb, Screen* s, const MenuPanel& p, int i) {
         lookFill(s, line, LOOK_FACE);
         int y = (line.y1 + line.y2) / 2;
         s->color = LOOK_SHADOW;
-        screen_draw_line(s, line.x1, y, line.x2, y);
+        screenDrawLine(s, line.x1, y, line.x2, y);
         return;
     }
     bool selected = i == p.cursor;
@@ -145,13 +145,13 @@ void drawPanel(HostBlock* hb, Screen* s, const MenuPanel& p) {
 
 void openPanel(HostBlock* hb, Screen* s, MenuPanel* p, ScreenRect r, MenuItem* items, int count, int cursor) {
     *p = {true, r, items, count, cursor};
-    screen_save_restore_area(s, r.x1, r.y1, r.x2, r.y2, 1);
+    screenSaveRestoreArea(s, r.x1, r.y1, r.x2, r.y2, 1);
     drawPanel(hb, s, *p);
 }
 
 void closePanel(Screen* s, MenuPanel* p) {
     if (!p->open) return;
-    screen_save_restore_area(s, p->rect.x1, p->rect.y1, p->rect.x2, p->rect.y2, 0);
+    screenSaveRestoreArea(s, p->rect.x1, p->rect.y1, p->rect.x2, p->rect.y2, 0);
     p->open = false;
 }
 
@@ -282,7 +282,7 @@ void menuBarDrawClipped(HostBlock* hb) {
     int bottom = hb->menuBarHeight > 1 ? hb->menuBarHeight - 2 : 0;
     lookFill(s, {0, 0, hb->screenMaxX, bottom}, LOOK_FACE);
     s->color = LOOK_INK;
-    screen_draw_line(s, 0, bottom + 1, hb->screenMaxX, bottom + 1);
+    screenDrawLine(s, 0, bottom + 1, hb->screenMaxX, bottom + 1);
     MenuBarHeads bar = menuBarHeads(hb);
     for (int i = 0; i < bar.count; i++) drawHead(hb, s, bar.heads[i], false);
     uiEndOwnDrawing(s, d);
@@ -293,7 +293,7 @@ void menuBarDraw(HostBlock* hb) {
     Screen* s = uiScreen();
     if (!s) return;
     ScreenRect keep = s->clip;
-    screen_reset_clip(s);
+    screenResetClip(s);
     menuBarDrawClipped(hb);
     s->clip = keep;
     hb->pendingMenuBarWidth = 0;
@@ -305,7 +305,7 @@ void menuBarDrawPending(HostBlock* hb) {
     if (!s) return;
     int x1 = hb->pendingMenuBarX, x2 = hb->pendingMenuBarX + hb->pendingMenuBarWidth - 1;
     ScreenRect keep = s->clip;
-    screen_set_clip(s, x1, 0, x2, hb->menuBarHeight - 1);
+    screenSetClip(s, x1, 0, x2, hb->menuBarHeight - 1);
     menuBarDrawClipped(hb);
     s->clip = keep;
     hb->pendingMenuBarWidth = 0;

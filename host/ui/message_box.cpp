@@ -105,13 +105,13 @@ int uiMessageBox(const char* title, const char* line1, const char* line2, const 
     int chosen = -1;
     if (!s || !hb) {
         chosen = messageBoxAtEnd(buttons);
-        event_log_message_box(&u.log, text(title), lines, buttons, chosen);
+        eventLogMessageBox(&u.log, text(title), lines, buttons, chosen);
         return chosen;
     }
     MessageBoxLayout L = messageBoxLayout(title, lines, buttons);
     int focus = messageBoxFocus(buttons);
     UiDrawState d = uiBeginOwnDrawing(s);
-    screen_save_restore_area(s, L.box.x1, L.box.y1, L.box.x2, L.box.y2, 1);
+    screenSaveRestoreArea(s, L.box.x1, L.box.y1, L.box.x2, L.box.y2, 1);
     auto drawButtons = [&] { drawMessageBox(s, L, nullptr, lines, buttons, focus); };
     drawMessageBox(s, L, text(title), lines, buttons, focus);
     auto step = [&](int dir) {
@@ -182,9 +182,9 @@ int uiMessageBox(const char* title, const char* line1, const char* line2, const 
         default: break;
         }
     }
-    screen_save_restore_area(s, L.box.x1, L.box.y1, L.box.x2, L.box.y2, 0);
+    screenSaveRestoreArea(s, L.box.x1, L.box.y1, L.box.x2, L.box.y2, 0);
     uiEndOwnDrawing(s, d);
-    event_log_message_box(&u.log, text(title), lines, buttons, chosen);
+    eventLogMessageBox(&u.log, text(title), lines, buttons, chosen);
     return chosen;
 }
 
@@ -199,7 +199,7 @@ void uiProgressBegin(void) {
     u.progressRect = {x1, y1, x1 + w - 1, y1 + h - 1};
     u.progressShown = 0;
     UiDrawState d = uiBeginOwnDrawing(s);
-    screen_save_restore_area(s, x1, y1, u.progressRect.x2, u.progressRect.y2, 1);
+    screenSaveRestoreArea(s, x1, y1, u.progressRect.x2, u.progressRect.y2, 1);
     lookDialog(s, u.progressRect, "");
     lookSunken(s, {x1 + cw, y1 + lh / 2, u.progressRect.x2 - cw, u.progressRect.y2 - lh / 2}, LOOK_LIGHT);
     uiEndOwnDrawing(s, d);
@@ -229,5 +229,5 @@ void uiProgressEnd(void) {
     if (u.progressDepth <= 0) return;
     if (--u.progressDepth > 0 || !s) return;
     const ScreenRect& r = u.progressRect;
-    screen_save_restore_area(s, r.x1, r.y1, r.x2, r.y2, 0);
+    screenSaveRestoreArea(s, r.x1, r.y1, r.x2, r.y2, 0);
 }

@@ -29,7 +29,7 @@ int cornerOf(const HostBlock* hb, int x, int y) {
     return -1;
 }
 
-void show(Screen* s) { presenter_show(&ui().presenter, s); }
+void show(Screen* s) { presenterShow(&ui().presenter, s); }
 
 void blank() {
     Screen* s = uiScreen();
@@ -37,7 +37,7 @@ void blank() {
     saver.pixels = s->pixels;
     std::fill(s->pixels.begin(), s->pixels.end(), uint8_t(0));
     saver.on = true;
-    event_log_write(&ui().log, "screen_saver", "\"on\":true");
+    eventLogWrite(&ui().log, "screen_saver", "\"on\":true");
     show(s);
 }
 
@@ -47,7 +47,7 @@ void wake() {
     if (s && saver.pixels.size() == s->pixels.size()) s->pixels = saver.pixels;
     saver.pixels.clear();
     saver.on = false;
-    event_log_write(&ui().log, "screen_saver", "\"on\":false");
+    eventLogWrite(&ui().log, "screen_saver", "\"on\":false");
     if (s) show(s);
 }
 

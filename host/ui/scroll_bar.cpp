@@ -54,9 +54,9 @@ void arrow(Screen* s, ScreenRect b, bool vertical, bool forward) {
     for (int i = 0; i <= 3; i++) {
         int d = forward ? 2 - i : i - 1;
         if (vertical)
-            screen_draw_line(s, cx - i, cy + d - 1, cx + i, cy + d - 1);
+            screenDrawLine(s, cx - i, cy + d - 1, cx + i, cy + d - 1);
         else
-            screen_draw_line(s, cx + d - 1, cy - i, cx + d - 1, cy + i);
+            screenDrawLine(s, cx + d - 1, cy - i, cx + d - 1, cy + i);
     }
 }
 

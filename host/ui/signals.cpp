@@ -10,18 +10,18 @@
 void uiBeep(void) {
     UiState& u = ui();
     HostBlock* hb = uiBlock();
-    sound_signal(&u.sound, &u.log, SIGNAL_BEEP, hb && configErrorBeep(hb->config));
+    soundSignal(&u.sound, &u.log, SIGNAL_BEEP, hb && configErrorBeep(hb->config));
 }
 
 void uiAlertSound(void) {
     UiState& u = ui();
     HostBlock* hb = uiBlock();
-    sound_signal(&u.sound, &u.log, SIGNAL_ALERT, hb && configAlertBeep(hb->config));
+    soundSignal(&u.sound, &u.log, SIGNAL_ALERT, hb && configAlertBeep(hb->config));
 }
 
 void uiSetClipboardText(const char* text) {
     UiState& u = ui();
     const char* t = text ? text : "";
     hostSetClipboardText(t);
-    clipboard_set_text(presenter_has_window(&u.presenter), &u.log, t, std::strlen(t));
+    clipboardSetText(presenterHasWindow(&u.presenter), &u.log, t, std::strlen(t));
 }

@@ -21,7 +21,7 @@ void followPointer(HostBlock* hb, const InputEvent& e) {
     hb->pointerX = int16_t(e.pointer.x);
     hb->pointerY = int16_t(e.pointer.y);
     hb->mouseButtonState = e.pointer.buttons;
-    if (ui().screen) screen_pointer_move(ui().screen, e.pointer.x, e.pointer.y);
+    if (ui().screen) screenPointerMove(ui().screen, e.pointer.x, e.pointer.y);
 }
 
 // The left-handed mouse option swaps the two buttons: the one under the right hand's fingers
@@ -32,7 +32,7 @@ uint8_t swapButtons(uint8_t b) {
 
 void takeDoubleClickSetting(HostBlock* hb) {
     unsigned ticks = configDoubleClickInterval(hb->config);
-    input_set_double_click(&ui().input, ticks >= 1 && ticks <= 15 ? ticks * TICK_MS : DOUBLE_CLICK_MS_DEFAULT);
+    inputSetDoubleClick(&ui().input, ticks >= 1 && ticks <= 15 ? ticks * TICK_MS : DOUBLE_CLICK_MS_DEFAULT);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void uiBringScreenUpToDate(HostBlock* hb) {
     UiState& u = ui();
     if (!u.screen) return;
     menuBarDrawPending(hb);
-    presenter_show(&u.presenter, u.screen);
+    presenterShow(&u.presenter, u.screen);
 }
 
 UiInput uiNextInput(HostBlock* hb) {
@@ -56,7 +56,7 @@ UiInput uiNextInput(HostBlock* hb) {
     // A press that ended a control is stale once anything further is taken.
     u.clickCarried = false;
     for (;;) {
-        InputEvent e = input_next(&u.input, u.input.kind == INPUT_FROM_SDL ? SDL_WAIT_MS : 0);
+        InputEvent e = inputNext(&u.input, u.input.kind == INPUT_FROM_SDL ? SDL_WAIT_MS : 0);
         hb->keyboardFlags = e.shift_state;
         if (e.kind == INPUT_POINTER && configLeftHandedMouse(hb->config)) {
             e.button = swapButtons(e.button);
@@ -65,13 +65,13 @@ UiInput uiNextInput(HostBlock* hb) {
         switch (e.kind) {
         case INPUT_SNAP: {
             char err[256];
-            if (!screen_write_png(u.screen, e.path, false, err, sizeof err))
+            if (!screenWritePng(u.screen, e.path, false, err, sizeof err))
                 hostReport("script line %d: %s", e.script_line, err);
             else
-                event_log_write(&u.log, "snap", "\"file\":" + json_string(e.path));
+                eventLogWrite(&u.log, "snap", "\"file\":" + jsonString(e.path));
             continue;
         }
-        case INPUT_EXPOSE: presenter_show(&u.presenter, u.screen); continue;
+        case INPUT_EXPOSE: presenterShow(&u.presenter, u.screen); continue;
         case INPUT_WAIT:
         case INPUT_NONE: screenSaverIdle(hb, uiClockMs()); return {UI_INPUT_NONE, 0, 0, 0, 0, 0};
         case INPUT_END:
@@ -124,7 +124,7 @@ void uiCarryClick() {
     if (u.click.pending) u.clickCarried = true;
 }
 
-uint32_t uiClockMs() { return input_clock_ms(&ui().input); }
+uint32_t uiClockMs() { return inputClockMs(&ui().input); }
 
 bool uiTrackPress(HostBlock* hb, ScreenRect r, void (*feedback)(void*, bool), void* context) {
     auto in = [&](int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; };

@@ -8,22 +8,22 @@
 
 void lookFill(Screen* s, ScreenRect r, uint8_t color) {
     s->fill_color = color;
-    screen_fill_rectangle(s, r.x1, r.y1, r.x2, r.y2);
+    screenFillRectangle(s, r.x1, r.y1, r.x2, r.y2);
 }
 
 void lookOutline(Screen* s, ScreenRect r, uint8_t color) {
     s->color = color;
-    screen_draw_rectangle(s, r.x1, r.y1, r.x2, r.y2);
+    screenDrawRectangle(s, r.x1, r.y1, r.x2, r.y2);
 }
 
 namespace {
 void edges(Screen* s, ScreenRect r, uint8_t topLeft, uint8_t bottomRight) {
     s->color = topLeft;
-    screen_draw_line(s, r.x1, r.y1, r.x2 - 1, r.y1);
-    screen_draw_line(s, r.x1, r.y1, r.x1, r.y2 - 1);
+    screenDrawLine(s, r.x1, r.y1, r.x2 - 1, r.y1);
+    screenDrawLine(s, r.x1, r.y1, r.x1, r.y2 - 1);
     s->color = bottomRight;
-    screen_draw_line(s, r.x1, r.y2, r.x2, r.y2);
-    screen_draw_line(s, r.x2, r.y1, r.x2, r.y2);
+    screenDrawLine(s, r.x1, r.y2, r.x2, r.y2);
+    screenDrawLine(s, r.x2, r.y1, r.x2, r.y2);
 }
 }  // namespace
 
@@ -57,7 +57,7 @@ void lookTextN(Screen* s, int x, int y, const char* text, int len, uint8_t color
     s->text_align = ALIGN_LEFT;
     s->text_valign = VALIGN_TOP;
     s->write_mode = WRITE_NORMAL;
-    screen_draw_text_n(s, x, y, text, size_t(len));
+    screenDrawTextN(s, x, y, text, size_t(len));
 }
 
 void lookText(Screen* s, int x, int y, const char* text, uint8_t color) {
@@ -71,7 +71,7 @@ int lookMarkedText(Screen* s, int x, int y, const char* text, uint8_t color) {
         if (*p == '&' && p[1]) {
             p++;
             s->color = color;
-            screen_draw_line(s, cx, y + ch - 1, cx + cw - 1, y + ch - 1);
+            screenDrawLine(s, cx, y + ch - 1, cx + cw - 1, y + ch - 1);
         }
         lookTextN(s, cx, y, p, 1, color);
         cx += cw;

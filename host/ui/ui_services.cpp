@@ -16,7 +16,7 @@
 
 namespace {
 // Every print job goes into the event log.
-void logPrintJob(const char* name, const char* text, size_t length) { event_log_print(&ui().log, name, text, length); }
+void logPrintJob(const char* name, const char* text, size_t length) { eventLogPrint(&ui().log, name, text, length); }
 }  // namespace
 
 void uiFillServices(HostServices* s) {

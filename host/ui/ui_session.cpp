@@ -55,8 +55,8 @@ UiOptions uiOptionsFrom(const HostSettings& settings) {
 bool uiOpen(const UiOptions& o) {
     UiState& u = ui();
     u = UiState{};
-    const GraphicsDriver* driver = o.screen.empty() ? graphics_driver_by_id(GRAPHICS_DRIVER_DEFAULT)
-                                                    : graphics_driver_by_name(o.screen.c_str());
+    const GraphicsDriver* driver = o.screen.empty() ? graphicsDriverById(GRAPHICS_DRIVER_DEFAULT)
+                                                    : graphicsDriverByName(o.screen.c_str());
     if (!driver) {
         hostReport("unknown screen size %s (640x480, 800x600 or 1024x768)", o.screen.c_str());
         return false;
@@ -64,57 +64,57 @@ bool uiOpen(const UiOptions& o) {
     Script script;
     if (!o.script.empty()) {
         ScriptError err{};
-        if (!script_load(o.script.c_str(), &script, &err)) {
+        if (!scriptLoad(o.script.c_str(), &script, &err)) {
             hostReport("script %s: %s", o.script.c_str(), err.message);
             return false;
         }
     }
     if (!o.log.empty()) {
         char err[256];
-        if (!event_log_open(&u.log, o.log.c_str(), err, sizeof err)) {
+        if (!eventLogOpen(&u.log, o.log.c_str(), err, sizeof err)) {
             hostReport("%s", err);
             return false;
         }
     }
-    u.screen = screen_create(driver->id);
+    u.screen = screenCreate(driver->id);
     if (!u.screen) {
-        event_log_close(&u.log);
+        eventLogClose(&u.log);
         return false;
     }
     if (o.font != "builtin") {
         Font* text = new Font;
         Font* graph = new Font;
-        FontStatus st = font_select(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
-        if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), font_status_text(st));
-        font_select(FONT_ROLE_GRAPH, "", nullptr, graph);
+        FontStatus st = fontSelect(FONT_ROLE_TEXT, o.font.c_str(), nullptr, text);
+        if (st != FONT_OK) hostReport("font %s: %s; using another", o.font.c_str(), fontStatusText(st));
+        fontSelect(FONT_ROLE_GRAPH, "", nullptr, graph);
         // No console fonts on this machine: the ones installed with the program, if any.
         if (!fallbackFontDirectory.empty()) {
-            if (text->builtin) font_select(FONT_ROLE_TEXT, "", fallbackFontDirectory.c_str(), text);
-            if (graph->builtin) font_select(FONT_ROLE_GRAPH, "", fallbackFontDirectory.c_str(), graph);
+            if (text->builtin) fontSelect(FONT_ROLE_TEXT, "", fallbackFontDirectory.c_str(), text);
+            if (graph->builtin) fontSelect(FONT_ROLE_GRAPH, "", fallbackFontDirectory.c_str(), graph);
         }
-        screen_set_fonts(u.screen, text, graph);
+        screenSetFonts(u.screen, text, graph);
         delete text;
         delete graph;
     }
     PresenterOptions po{o.headless ? PRESENTER_HEADLESS : PRESENTER_WINDOW, SCALE_INTEGER, 1, "Tesqua"};
     char err[512];
-    if (!presenter_open(&u.presenter, &po, u.screen, err, sizeof err)) {
+    if (!presenterOpen(&u.presenter, &po, u.screen, err, sizeof err)) {
         hostReport("%s", err);
-        screen_destroy(u.screen);
+        screenDestroy(u.screen);
         u.screen = nullptr;
-        event_log_close(&u.log);
+        eventLogClose(&u.log);
         return false;
     }
     if (!o.script.empty()) {
-        input_init_script(&u.input, script, u.screen->width, u.screen->height);
+        inputInitScript(&u.input, script, u.screen->width, u.screen->height);
         u.haveInput = true;
-    } else if (presenter_has_window(&u.presenter)) {
-        input_init_sdl(&u.input, u.screen->width, u.screen->height);
+    } else if (presenterHasWindow(&u.presenter)) {
+        inputInitSdl(&u.input, u.screen->width, u.screen->height);
         u.haveInput = true;
     }
-    if (presenter_has_window(&u.presenter)) {
+    if (presenterHasWindow(&u.presenter)) {
         char serr[256];
-        if (!sound_open(&u.sound, serr, sizeof serr)) hostReport("%s; signals are only logged", serr);
+        if (!soundOpen(&u.sound, serr, sizeof serr)) hostReport("%s; signals are only logged", serr);
     }
     u.open = true;
     return true;
@@ -140,18 +140,18 @@ void uiAttach(HostBlock* hb) {
 void uiClose(int exitStatus) {
     UiState& u = ui();
     screenSaverReset();
-    event_log_exit(&u.log, exitStatus);
+    eventLogExit(&u.log, exitStatus);
     setHostInput(nullptr);
     setHostDrawing(nullptr);
-    sound_close(&u.sound);
-    if (u.open) presenter_close(&u.presenter);
-    if (u.screen) screen_destroy(u.screen);
-    event_log_close(&u.log);
+    soundClose(&u.sound);
+    if (u.open) presenterClose(&u.presenter);
+    if (u.screen) screenDestroy(u.screen);
+    eventLogClose(&u.log);
     u = UiState{};
 }
 
-void uiLogCommand(uint8_t code) { event_log_command(&ui().log, code); }
-void uiLogModule(const char* name, const char* status) { event_log_module(&ui().log, name, status); }
+void uiLogCommand(uint8_t code) { eventLogCommand(&ui().log, code); }
+void uiLogModule(const char* name, const char* status) { eventLogModule(&ui().log, name, status); }
 
 namespace {
 bool openFromSettings(const HostSettings& settings) { return uiOpen(uiOptionsFrom(settings)); }

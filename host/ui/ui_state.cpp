@@ -30,8 +30,8 @@ UiDrawState uiBeginOwnDrawing(Screen* s) {
     s->text_align = ALIGN_LEFT;
     s->text_valign = VALIGN_TOP;
     s->graph_text_mode = 0;
-    screen_reset_clip(s);
-    if (state.drawLimited) screen_set_clip(s, state.drawLimit.x1, state.drawLimit.y1, state.drawLimit.x2, state.drawLimit.y2);
+    screenResetClip(s);
+    if (state.drawLimited) screenSetClip(s, state.drawLimit.x1, state.drawLimit.y1, state.drawLimit.x2, state.drawLimit.y2);
     return d;
 }
 

@@ -24,13 +24,13 @@ void drawBoxGlyph(Screen* s, ScreenRect b, FramePart part, uint8_t ink) {
     switch (part) {
     case PART_CLOSE:
         s->fill_color = ink;
-        screen_fill_rectangle(s, b.x1 + 3, cy - 1, b.x2 - 3, cy + 1);
+        screenFillRectangle(s, b.x1 + 3, cy - 1, b.x2 - 3, cy + 1);
         break;
     case PART_MINIMISE:
-        for (int i = 0; i <= 3; i++) screen_draw_line(s, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
+        for (int i = 0; i <= 3; i++) screenDrawLine(s, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
         break;
     case PART_ZOOM:
-        for (int i = 0; i <= 3; i++) screen_draw_line(s, cx - 3 + i, cy + 2 - i, cx + 3 - i, cy + 2 - i);
+        for (int i = 0; i <= 3; i++) screenDrawLine(s, cx - 3 + i, cy + 2 - i, cx + 3 - i, cy + 2 - i);
         break;
     default: break;
     }
@@ -45,14 +45,14 @@ void drawIconPicture(Screen* s, ScreenRect p, bool trash) {
         lookFill(s, {p.x1 + w / 6, p.y1 + 2, p.x2 - w / 6, p.y1 + 5}, LOOK_SHADOW);
         lookOutline(s, {p.x1 + w / 6, p.y1 + 2, p.x2 - w / 6, p.y1 + 5}, LOOK_INK);
         s->color = LOOK_SHADOW;
-        for (int x = p.x1 + w / 4 + 4; x < p.x2 - w / 4; x += 4) screen_draw_line(s, x, p.y1 + 9, x, p.y2 - 3);
+        for (int x = p.x1 + w / 4 + 4; x < p.x2 - w / 4; x += 4) screenDrawLine(s, x, p.y1 + 9, x, p.y2 - 3);
         return;
     }
     lookFill(s, p, LOOK_LIGHT);
     lookOutline(s, p, LOOK_INK);
     lookFill(s, {p.x1 + 1, p.y1 + 1, p.x2 - 1, p.y1 + 6}, LOOK_CAPTION);
     s->color = LOOK_INK;
-    for (int y = p.y1 + 10; y < p.y2 - 2; y += 4) screen_draw_line(s, p.x1 + 4, y, p.x2 - 4, y);
+    for (int y = p.y1 + 10; y < p.y2 - 2; y += 4) screenDrawLine(s, p.x1 + 4, y, p.x2 - 4, y);
 }
 
 void drawIcon(HostBlock* hb, Screen* s, WindowRecord* w) {
@@ -77,7 +77,7 @@ void drawFrame(HostBlock* hb, Screen* s, WindowRecord* w) {
     lookOutline(s, g.outer, LOOK_INK);
     lookFill(s, g.caption, active ? LOOK_CAPTION : LOOK_FACE);
     s->color = LOOK_INK;
-    screen_draw_line(s, g.caption.x1, g.caption.y2 + 1, g.caption.x2, g.caption.y2 + 1);
+    screenDrawLine(s, g.caption.x1, g.caption.y2 + 1, g.caption.x2, g.caption.y2 + 1);
     ScreenRect text = g.caption;
     if (w->frameStyle & FRAME_CLOSE) {
         drawBoxGlyph(s, g.closeBox, PART_CLOSE, LOOK_INK);
@@ -99,7 +99,7 @@ void drawFrame(HostBlock* hb, Screen* s, WindowRecord* w) {
         ScreenRect c = g.resizeCorner;
         lookFill(s, c, LOOK_FACE);
         s->color = LOOK_SHADOW;
-        for (int i = 3; i < c.x2 - c.x1; i += 4) screen_draw_line(s, c.x2 - i, c.y2 - 1, c.x2 - 1, c.y2 - i);
+        for (int i = 3; i < c.x2 - c.x1; i += 4) screenDrawLine(s, c.x2 - i, c.y2 - 1, c.x2 - 1, c.y2 - i);
     }
 }
 
@@ -107,7 +107,7 @@ void drawFrameRecord(void*, HostBlock* hb, WindowRecord* w) { drawWindowFrame(hb
 void repaintDesktopRecord(void*, HostBlock* hb) { drawDesktop(hb); }
 void presentRecord(void*, HostBlock*) {
     UiState& u = ui();
-    if (u.screen) presenter_show(&u.presenter, u.screen);
+    if (u.screen) presenterShow(&u.presenter, u.screen);
 }
 
 }  // namespace
@@ -190,13 +190,13 @@ void drawUnservedContents(HostBlock* hb, Screen* s, WindowRecord* w) {
     ScreenRect client = frameGeometry(hb, w).client;
     lookFill(s, client, LOOK_LIGHT);
     ScreenRect keep = s->clip;  // the text stays inside the client area and the clip in force
-    screen_set_clip(s, client.x1 > keep.x1 ? client.x1 : keep.x1, client.y1 > keep.y1 ? client.y1 : keep.y1,
-                    client.x2 < keep.x2 ? client.x2 : keep.x2, client.y2 < keep.y2 ? client.y2 : keep.y2);
-    screen_set_color(s, 0);
-    screen_set_text_align(s, ALIGN_CENTRE);
-    screen_draw_text(s, (client.x1 + client.x2) / 2, (client.y1 + client.y2) / 2 - hb->charHeight / 2,
-                     UNSERVED_WINDOW_TEXT);
-    screen_set_text_align(s, ALIGN_LEFT);
+    screenSetClip(s, client.x1 > keep.x1 ? client.x1 : keep.x1, client.y1 > keep.y1 ? client.y1 : keep.y1,
+                  client.x2 < keep.x2 ? client.x2 : keep.x2, client.y2 < keep.y2 ? client.y2 : keep.y2);
+    screenSetColor(s, 0);
+    screenSetTextAlign(s, ALIGN_CENTRE);
+    screenDrawText(s, (client.x1 + client.x2) / 2, (client.y1 + client.y2) / 2 - hb->charHeight / 2,
+                   UNSERVED_WINDOW_TEXT);
+    screenSetTextAlign(s, ALIGN_LEFT);
 }
 }  // namespace
 
@@ -244,9 +244,9 @@ void uiRepaintArea(int x1, int y1, int x2, int y2) {
     Screen* s = uiScreen();
     UiState& u = ui();
     if (!s || !hb) return;
-    ScreenRect r = screen_rect(x1, y1, x2, y2);
+    ScreenRect r = screenRect(x1, y1, x2, y2);
     UiDrawState d = uiBeginOwnDrawing(s);
-    screen_set_clip(s, r.x1, r.y1, r.x2, r.y2);
+    screenSetClip(s, r.x1, r.y1, r.x2, r.y2);
     ScreenRect limit = s->clip;
     bool wasLimited = u.drawLimited, nested = u.repaintingArea;
     ScreenRect oldLimit = u.drawLimit;

@@ -26,35 +26,35 @@ struct Canvas {
 };
 
 Canvas* newCanvas() {
-    Canvas* c = new Canvas{screen_create(GRAPHICS_DRIVER_DEFAULT)};
+    Canvas* c = new Canvas{screenCreate(GRAPHICS_DRIVER_DEFAULT)};
     Font text, graph;
-    font_builtin(&text, 16);
-    font_builtin(&graph, 8);
-    screen_set_fonts(c->s, &text, &graph);
+    fontBuiltin(&text, 16);
+    fontBuiltin(&graph, 8);
+    screenSetFonts(c->s, &text, &graph);
     return c;
 }
 
 void freeCanvas(Canvas* c) {
-    screen_destroy(c->s);
+    screenDestroy(c->s);
     delete c;
 }
 
 void canvasFill(Canvas* c, Area r, int color) {
-    screen_set_fill_color(c->s, color);
-    screen_fill_rectangle(c->s, r.x1, r.y1, r.x2, r.y2);
+    screenSetFillColor(c->s, color);
+    screenFillRectangle(c->s, r.x1, r.y1, r.x2, r.y2);
 }
 
 void canvasText(Canvas* c, int x, int y, const char* text, int color, int background, bool centred) {
     int width = int(std::strlen(text)) * 8, left = centred ? x - width / 2 : x;
     canvasFill(c, {left, y, left + width - 1, y + 15}, background);
-    screen_set_text_align(c->s, centred ? ALIGN_CENTRE : ALIGN_LEFT);
-    screen_set_color(c->s, color);
-    screen_draw_text(c->s, x, y, text);
+    screenSetTextAlign(c->s, centred ? ALIGN_CENTRE : ALIGN_LEFT);
+    screenSetColor(c->s, color);
+    screenDrawText(c->s, x, y, text);
 }
 
 const void* hostLogoImage() { return logoImage(); }
 
-void canvasLogo(Canvas* c, int x, int y) { screen_put_image(c->s, x, y, logoImage(), IMAGE_NORMAL); }
+void canvasLogo(Canvas* c, int x, int y) { screenPutImage(c->s, x, y, logoImage(), IMAGE_NORMAL); }
 
 Picture pictureOf(const Canvas* c) {
     const Screen* s = c->s;
@@ -64,7 +64,7 @@ Picture pictureOf(const Canvas* c) {
     pic.rgb.resize(size_t(s->width) * size_t(s->height) * 3);
     for (int y = 0; y < s->height; y++)
         for (int x = 0; x < s->width; x++) {
-            uint32_t rgb = palette_rgb(screen_get_pixel(s, x, y));
+            uint32_t rgb = paletteRgb(screenGetPixel(s, x, y));
             uint8_t* p = pic.rgb.data() + (size_t(y) * size_t(s->width) + size_t(x)) * 3;
             p[0] = uint8_t(rgb >> 16);
             p[1] = uint8_t(rgb >> 8);

@@ -5,10 +5,10 @@
 #include "host/screen/screen.h"
 
 bool writeBlackScreenPng(const std::string& path) {
-    Screen* black = screen_create(GRAPHICS_DRIVER_DEFAULT);
+    Screen* black = screenCreate(GRAPHICS_DRIVER_DEFAULT);
     if (!black) return false;
     char err[256];
-    bool ok = screen_write_png(black, path.c_str(), false, err, sizeof err);
-    screen_destroy(black);
+    bool ok = screenWritePng(black, path.c_str(), false, err, sizeof err);
+    screenDestroy(black);
     return ok;
 }

@@ -49,7 +49,7 @@ void PortfolioSession::SetUp() {
     std::vector<uint8_t> file(lead.begin(), lead.end());
     file.insert(file.end(), config.bytes, config.bytes + CONFIG_RECORD_SIZE);
     writeFile(root + "/c/TQ/TQ.CFG", file);
-    font_builtin(&font, 16);
+    fontBuiltin(&font, 16);
 }
 
 void PortfolioSession::TearDown() { fs::remove_all(root); }
@@ -111,7 +111,7 @@ bool PortfolioSession::showsText(const Picture& pic, const std::string& text, ui
             bool match = true;
             for (int gy = 0; gy < h && match; gy++)
                 for (int gx = 0; gx < w && match; gx++) {
-                    bool ink = font_pixel(&font, uint8_t(text[size_t(gx / font.width)]), gx % font.width, gy);
+                    bool ink = fontPixel(&font, uint8_t(text[size_t(gx / font.width)]), gx % font.width, gy);
                     match = (pic.at(x + gx, y + gy) == color) == ink;
                 }
             if (match) return true;

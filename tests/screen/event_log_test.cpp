@@ -16,10 +16,10 @@ struct LogFile {
     LogFile() {
         path = std::string(::testing::TempDir()) + "/events" + std::to_string(getpid()) + ".jsonl";
         char err[256];
-        EXPECT_TRUE(event_log_open(&log, path.c_str(), err, sizeof err)) << err;
+        EXPECT_TRUE(eventLogOpen(&log, path.c_str(), err, sizeof err)) << err;
     }
     ~LogFile() {
-        event_log_close(&log);
+        eventLogClose(&log);
         unlink(path.c_str());
     }
     std::vector<std::string> lines() const {
@@ -48,22 +48,22 @@ TEST(JsonStringTest, EscapesWhatJsonNeeds) {
         {std::string("a\0b", 3), "\"a\\u0000b\""},
         {"/", "\"/\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(json_string(c.in.data(), c.in.size()), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(jsonString(c.in.data(), c.in.size()), c.out) << c.in;
 }
 
 TEST(EventLogTest, EachEventIsOneLine) {
     LogFile f;
     const char* lines[3] = {"Object \"AEX\" has changed.", "", "Save it?"};
     const char* buttons[4] = {"", "+&Yes", "&No", "-&Cancel"};
-    event_log_message_box(&f.log, "Confirm", lines, buttons, 1);
-    event_log_beep(&f.log);
-    event_log_alert(&f.log);
-    event_log_print(&f.log, "PORTF.PRN", "Total\r\n", 7);
-    event_log_clipboard(&f.log, "12,50\t13", 8);
-    event_log_command(&f.log, 58);
-    event_log_module(&f.log, "graph", "resident");
-    event_log_exit(&f.log, 0);
-    event_log_write(&f.log, "snap", "\"file\":\"A.PNG\"");
+    eventLogMessageBox(&f.log, "Confirm", lines, buttons, 1);
+    eventLogBeep(&f.log);
+    eventLogAlert(&f.log);
+    eventLogPrint(&f.log, "PORTF.PRN", "Total\r\n", 7);
+    eventLogClipboard(&f.log, "12,50\t13", 8);
+    eventLogCommand(&f.log, 58);
+    eventLogModule(&f.log, "graph", "resident");
+    eventLogExit(&f.log, 0);
+    eventLogWrite(&f.log, "snap", "\"file\":\"A.PNG\"");
     const std::vector<std::string> got = f.lines();
     const std::vector<std::string> want = {
         "{\"event\":\"message_box\",\"title\":\"Confirm\",\"lines\":[\"Object \\\"AEX\\\" has changed.\",\"\","
@@ -82,24 +82,24 @@ TEST(EventLogTest, EachEventIsOneLine) {
 
 TEST(EventLogTest, MissingTextsAreEmptyAndAClosedLogIsSilent) {
     LogFile f;
-    event_log_message_box(&f.log, nullptr, nullptr, nullptr, 3);
+    eventLogMessageBox(&f.log, nullptr, nullptr, nullptr, 3);
     EXPECT_EQ(f.lines().at(0),
               "{\"event\":\"message_box\",\"title\":\"\",\"lines\":[\"\",\"\",\"\"],\"buttons\":[\"\",\"\",\"\",\"\"],"
               "\"chosen\":3}");
     EventLog off{};
-    event_log_beep(&off);  // nothing to write to, nothing happens
-    event_log_beep(nullptr);
+    eventLogBeep(&off);  // nothing to write to, nothing happens
+    eventLogBeep(nullptr);
 }
 
 TEST(EventLogTest, LinesAreThereWhileTheLogIsOpen) {
     LogFile f;
-    event_log_command(&f.log, 68);
+    eventLogCommand(&f.log, 68);
     EXPECT_EQ(f.lines().size(), 1u);  // flushed at once, for a test reading along
 }
 
 TEST(EventLogTest, AnUnwritablePlaceIsReported) {
     EventLog log{};
     char err[256] = "";
-    EXPECT_FALSE(event_log_open(&log, "/nonexistent-dir/log.jsonl", err, sizeof err));
+    EXPECT_FALSE(eventLogOpen(&log, "/nonexistent-dir/log.jsonl", err, sizeof err));
     EXPECT_NE(std::string(err).find("/nonexistent-dir/log.jsonl"), std::string::npos);
 }

@@ -73,7 +73,7 @@ bool glyph_blank(const Font& f, uint8_t b) {
 TEST(FontTest, Psf2GlyphsComeThroughTheUnicodeTable) {
     const std::vector<uint8_t> data = small_psf2();
     static Font f;
-    ASSERT_EQ(font_parse_psf(data.data(), data.size(), &f), FONT_OK);
+    ASSERT_EQ(fontParsePsf(data.data(), data.size(), &f), FONT_OK);
     EXPECT_EQ(f.width, 10);
     EXPECT_EQ(f.height, 12);
     EXPECT_FALSE(f.builtin);
@@ -87,16 +87,16 @@ TEST(FontTest, Psf2GlyphsComeThroughTheUnicodeTable) {
     EXPECT_TRUE(f.borrowed['B']);
     EXPECT_FALSE(f.borrowed['A']);
     uint32_t builtinB[FONT_MAX_HEIGHT] = {};
-    font_builtin_glyph('B', 10, 12, builtinB);
+    fontBuiltinGlyph('B', 10, 12, builtinB);
     EXPECT_EQ(memcmp(f.rows['B'], builtinB, sizeof builtinB), 0);
     EXPECT_NE(memcmp(f.rows['B'], f.rows['?'], sizeof builtinB), 0);
-    EXPECT_TRUE(font_pixel(&f, 'A', 9, 11));
+    EXPECT_TRUE(fontPixel(&f, 'A', 9, 11));
 }
 
 TEST(FontTest, Psf1WithTableAndGzipFile) {
     const std::string path = write_gz(psf1_with_table(), "psf1");
     static Font f;
-    ASSERT_EQ(font_load_psf(path.c_str(), &f), FONT_OK);
+    ASSERT_EQ(fontLoadPsf(path.c_str(), &f), FONT_OK);
     EXPECT_EQ(f.width, 8);
     EXPECT_EQ(f.height, 8);
     EXPECT_EQ(f.rows['A'][3], uint32_t('A') << 24);
@@ -113,7 +113,7 @@ TEST(FontTest, PlainFilesLoadToo) {
     fwrite(data.data(), 1, data.size(), out);
     fclose(out);
     static Font f;
-    EXPECT_EQ(font_load_psf(path.c_str(), &f), FONT_OK);
+    EXPECT_EQ(fontLoadPsf(path.c_str(), &f), FONT_OK);
     EXPECT_EQ(f.width, 10);
     unlink(path.c_str());
 }
@@ -143,28 +143,28 @@ TEST(FontTest, DamagedFontsAreRefused) {
     cases.push_back({"psf1 cut short", {0x36, 0x04, 0x00, 16, 1, 2, 3}, FONT_TRUNCATED});
     cases.push_back({"psf1 zero height", {0x36, 0x04, 0x00, 0}, FONT_BAD_GEOMETRY});
     static Font f;
-    for (const Case& c : cases) EXPECT_EQ(font_parse_psf(c.data.data(), c.data.size(), &f), c.want) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(fontParsePsf(c.data.data(), c.data.size(), &f), c.want) << c.what;
 }
 
 TEST(FontTest, CutUnicodeTableIsReadAsFarAsItGoes) {
     std::vector<uint8_t> data = small_psf2();
     data.resize(data.size() - 3);  // the "?" entry and the last end mark are gone
     static Font f;
-    ASSERT_EQ(font_parse_psf(data.data(), data.size(), &f), FONT_OK);
+    ASSERT_EQ(fontParsePsf(data.data(), data.size(), &f), FONT_OK);
     EXPECT_EQ(f.rows['A'][0], 0xFFC00000u);
     EXPECT_TRUE(f.borrowed['B']);  // the built-in glyph stands in
 }
 
 TEST(FontTest, MissingFileSaysSo) {
     static Font f;
-    EXPECT_EQ(font_load_psf("/nonexistent/font.psf.gz", &f), FONT_CANNOT_OPEN);
-    EXPECT_STREQ(font_status_text(FONT_NOT_PSF), "not a PSF font");
+    EXPECT_EQ(fontLoadPsf("/nonexistent/font.psf.gz", &f), FONT_CANNOT_OPEN);
+    EXPECT_STREQ(fontStatusText(FONT_NOT_PSF), "not a PSF font");
 }
 
 TEST(FontTest, BuiltInFontHasEveryPrintableCharacter) {
     static Font f8, f16;
-    font_builtin(&f8, 8);
-    font_builtin(&f16, 16);
+    fontBuiltin(&f8, 8);
+    fontBuiltin(&f16, 16);
     EXPECT_EQ(f8.width, 8);
     EXPECT_EQ(f8.height, 8);
     EXPECT_EQ(f16.height, 16);
@@ -180,20 +180,20 @@ TEST(FontTest, BuiltInFontHasEveryPrintableCharacter) {
 
 TEST(FontTest, SelectionFallsBackToTheBuiltInFont) {
     static Font text, graph;
-    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "", "/nonexistent-fonts", &text), FONT_OK);
-    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, nullptr, "/nonexistent-fonts", &graph), FONT_OK);
+    EXPECT_EQ(fontSelect(FONT_ROLE_TEXT, "", "/nonexistent-fonts", &text), FONT_OK);
+    EXPECT_EQ(fontSelect(FONT_ROLE_GRAPH, nullptr, "/nonexistent-fonts", &graph), FONT_OK);
     EXPECT_TRUE(text.builtin);
     EXPECT_EQ(text.height, 16);
     EXPECT_EQ(graph.height, 8);
     // A named file that does not load is reported, and a font is there all the same.
-    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "nosuch.psf.gz", "/nonexistent-fonts", &text), FONT_CANNOT_OPEN);
+    EXPECT_EQ(fontSelect(FONT_ROLE_TEXT, "nosuch.psf.gz", "/nonexistent-fonts", &text), FONT_CANNOT_OPEN);
     EXPECT_TRUE(text.builtin);
 }
 
 TEST(FontTest, SettingNamesAFile) {
     const std::string path = write_gz(small_psf2(), "setting");
     static Font f;
-    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, path.c_str(), "/nonexistent-fonts", &f), FONT_OK);
+    EXPECT_EQ(fontSelect(FONT_ROLE_GRAPH, path.c_str(), "/nonexistent-fonts", &f), FONT_OK);
     EXPECT_EQ(f.width, 10);
     unlink(path.c_str());
 }
@@ -203,8 +203,8 @@ TEST(FontTest, ConsoleFontsGiveTheUsualMetrics) {
         access("/usr/share/consolefonts/Lat15-VGA8.psf.gz", R_OK) != 0)
         GTEST_SKIP() << "console fonts not installed";
     static Font text, graph;
-    EXPECT_EQ(font_select(FONT_ROLE_TEXT, "", nullptr, &text), FONT_OK);
-    EXPECT_EQ(font_select(FONT_ROLE_GRAPH, "", nullptr, &graph), FONT_OK);
+    EXPECT_EQ(fontSelect(FONT_ROLE_TEXT, "", nullptr, &text), FONT_OK);
+    EXPECT_EQ(fontSelect(FONT_ROLE_GRAPH, "", nullptr, &graph), FONT_OK);
     EXPECT_FALSE(text.builtin);
     EXPECT_FALSE(graph.builtin);
     EXPECT_EQ(text.width, 8);
@@ -229,11 +229,11 @@ TEST(FontTest, NoCharacterOfTheDefaultFontsIsShownAsTheQuestionMark) {
     // The fonts the program picks by default, or the built-in one when none is installed.
     for (FontRole role : {FONT_ROLE_TEXT, FONT_ROLE_GRAPH}) {
         static Font f;
-        font_select(role, "", nullptr, &f);
+        fontSelect(role, "", nullptr, &f);
         SCOPED_TRACE(f.source);
         for (int b = 1; b < 256; ++b) {
             uint32_t builtin[FONT_MAX_HEIGHT] = {};
-            font_builtin_glyph(uint8_t(b), f.width, f.height, builtin);
+            fontBuiltinGlyph(uint8_t(b), f.width, f.height, builtin);
             if (f.borrowed[b]) {
                 EXPECT_TRUE(same_glyph(f, uint8_t(b), builtin)) << "byte " << b;
             }
@@ -248,16 +248,16 @@ TEST(FontTest, TheSymbolsTheSystemWritesHaveBuiltInGlyphs) {
     // The sub-menu marker, the check sign, the arrows of the warnings: each its own glyph, not
     // the hollow box of a byte without one.
     uint32_t box[16] = {};
-    font_builtin_glyph(0x01, 8, 16, box);
+    fontBuiltinGlyph(0x01, 8, 16, box);
     for (int b : {0x10, 0x11, 0x18, 0x19, 0x1A, 0x1B, 0x1E, 0x1F, 0xF8, 0xFB}) {
         uint32_t rows[16] = {};
-        font_builtin_glyph(uint8_t(b), 8, 16, rows);
+        fontBuiltinGlyph(uint8_t(b), 8, 16, rows);
         EXPECT_NE(memcmp(rows, box, sizeof rows), 0) << "byte " << b;
     }
     // The right-pointing triangle is widest at its left and narrows to a tip on the right.
     static Font f;
-    font_builtin(&f, 8);
-    EXPECT_TRUE(font_pixel(&f, 0x10, 1, 0));
-    EXPECT_FALSE(font_pixel(&f, 0x10, 2, 0));
-    EXPECT_TRUE(font_pixel(&f, 0x10, 4, 3));
+    fontBuiltin(&f, 8);
+    EXPECT_TRUE(fontPixel(&f, 0x10, 1, 0));
+    EXPECT_FALSE(fontPixel(&f, 0x10, 2, 0));
+    EXPECT_TRUE(fontPixel(&f, 0x10, 4, 3));
 }

@@ -13,16 +13,16 @@ namespace {
 InputSource* script_source(const std::string& text, int w = 640, int h = 480) {
     Script sc;
     ScriptError err{};
-    EXPECT_TRUE(script_parse(text.data(), text.size(), &sc, &err)) << err.message;
+    EXPECT_TRUE(scriptParse(text.data(), text.size(), &sc, &err)) << err.message;
     auto* src = new InputSource();
-    input_init_script(src, std::move(sc), w, h);
+    inputInitScript(src, std::move(sc), w, h);
     return src;
 }
 
 std::vector<InputEvent> drain(InputSource* src) {
     std::vector<InputEvent> out;
     for (int guard = 0; guard < 1000; ++guard) {
-        InputEvent e = input_next(src, 0);
+        InputEvent e = inputNext(src, 0);
         out.push_back(e);
         if (e.kind == INPUT_END) break;
     }
@@ -113,18 +113,18 @@ TEST(InputScriptTest, ButtonsAreHeldDuringADragAndLinesAreKnown) {
     }
     EXPECT_EQ(ev[ev.size() - 2].pointer.buttons, 0);
     EXPECT_EQ(ev.back().kind, INPUT_END);
-    EXPECT_EQ(input_next(src, 0).kind, INPUT_END);  // and it stays ended
+    EXPECT_EQ(inputNext(src, 0).kind, INPUT_END);  // and it stays ended
     delete src;
 }
 
 TEST(InputScriptTest, PointerRangeKeepsThePointerInside) {
     InputSource* src = script_source("move 0 0\nmove 600 400\n");
-    input_set_x_range(src, 100, 200);
-    input_set_y_range(src, 300, 50);  // either order
-    InputEvent e = input_next(src, 0);
+    inputSetXRange(src, 100, 200);
+    inputSetYRange(src, 300, 50);  // either order
+    InputEvent e = inputNext(src, 0);
     EXPECT_EQ(e.pointer.x, 100);
     EXPECT_EQ(e.pointer.y, 50);
-    e = input_next(src, 0);
+    e = inputNext(src, 0);
     EXPECT_EQ(e.pointer.x, 200);
     EXPECT_EQ(e.pointer.y, 300);
     delete src;
@@ -147,33 +147,33 @@ TEST(ClickCountTest, SecondPressInTimeAndPlaceIsADoubleClick) {
     };
     for (const Case& c : cases) {
         PointerState p{};
-        pointer_press(&p, MOUSE_LEFT, 100, 100, 1000, 400);
+        pointerPress(&p, MOUSE_LEFT, 100, 100, 1000, 400);
         EXPECT_EQ(p.click_count, 1);
-        pointer_release(&p, MOUSE_LEFT, 100, 100);
-        pointer_press(&p, c.button2, 100 + c.dx, 100 + c.dy, 1000 + c.dt, 400);
+        pointerRelease(&p, MOUSE_LEFT, 100, 100);
+        pointerPress(&p, c.button2, 100 + c.dx, 100 + c.dy, 1000 + c.dt, 400);
         EXPECT_EQ(p.click_count, c.count) << c.what;
         EXPECT_EQ(p.last_click_x, 100 + c.dx);
     }
     PointerState p{};
-    for (int i = 0; i < 3; ++i) pointer_press(&p, MOUSE_LEFT, 1, 1, 10u * i, 400);
+    for (int i = 0; i < 3; ++i) pointerPress(&p, MOUSE_LEFT, 1, 1, 10u * i, 400);
     EXPECT_EQ(p.click_count, 1);  // a third press starts again
 }
 
 TEST(InputSdlTest, KeyPressesAndTextBecomeKeyCodes) {
     InputSource src;
-    input_init_sdl(&src, 640, 480);
+    inputInitSdl(&src, 640, 480);
     SDL_Event e = key_down(SDLK_PAGEUP, 0);
-    input_feed_sdl_event(&src, &e);
+    inputFeedSdlEvent(&src, &e);
     e = key_down(SDLK_o, KMOD_LALT);
-    input_feed_sdl_event(&src, &e);
+    inputFeedSdlEvent(&src, &e);
     e = key_down(SDLK_a, 0);  // the character comes as text
-    input_feed_sdl_event(&src, &e);
+    inputFeedSdlEvent(&src, &e);
     SDL_Event t{};
     t.type = SDL_TEXTINPUT;
     strcpy(t.text.text, "a\xc3\xa9\xe2\x82\xac");  // a, é, and € which the set lacks
-    input_feed_sdl_event(&src, &t);
+    inputFeedSdlEvent(&src, &t);
     std::vector<uint16_t> keys;
-    for (InputEvent ev = input_next(&src, 0); ev.kind != INPUT_NONE; ev = input_next(&src, 0)) {
+    for (InputEvent ev = inputNext(&src, 0); ev.kind != INPUT_NONE; ev = inputNext(&src, 0)) {
         ASSERT_EQ(ev.kind, INPUT_KEY);
         keys.push_back(ev.key);
     }
@@ -182,40 +182,40 @@ TEST(InputSdlTest, KeyPressesAndTextBecomeKeyCodes) {
 
 TEST(InputSdlTest, MouseEventsCountClicks) {
     InputSource src;
-    input_init_sdl(&src, 640, 480);
-    input_set_double_click(&src, 300);
+    inputInitSdl(&src, 640, 480);
+    inputSetDoubleClick(&src, 300);
     SDL_Event m{};
     m.type = SDL_MOUSEMOTION;
     m.motion.x = 50;
     m.motion.y = 60;
-    input_feed_sdl_event(&src, &m);
+    inputFeedSdlEvent(&src, &m);
     m.motion.x = 55;  // moves in a row collapse into the last
-    input_feed_sdl_event(&src, &m);
+    inputFeedSdlEvent(&src, &m);
     SDL_Event b = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 55, 60, 1000);
-    input_feed_sdl_event(&src, &b);
+    inputFeedSdlEvent(&src, &b);
     b = button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 55, 60, 1050);
-    input_feed_sdl_event(&src, &b);
+    inputFeedSdlEvent(&src, &b);
     b = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 56, 60, 1200);
-    input_feed_sdl_event(&src, &b);
+    inputFeedSdlEvent(&src, &b);
     b = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 56, 60, 1250);
-    input_feed_sdl_event(&src, &b);
+    inputFeedSdlEvent(&src, &b);
     SDL_Event q{};
     q.type = SDL_QUIT;
-    input_feed_sdl_event(&src, &q);
+    inputFeedSdlEvent(&src, &q);
     std::string all;
-    for (InputEvent ev = input_next(&src, 0); ev.kind != INPUT_NONE; ev = input_next(&src, 0))
+    for (InputEvent ev = inputNext(&src, 0); ev.kind != INPUT_NONE; ev = inputNext(&src, 0))
         all += (all.empty() ? "" : " | ") + (ev.kind == INPUT_QUIT ? std::string("Q") : describe(ev));
     EXPECT_EQ(all, "M55,60 | P1 55,60 c1 | R1 55,60 | P1 56,60 c2 | P2 56,60 c1 | Q");
 }
 
 TEST(InputSdlTest, AFullQueueDropsWhatComesAfter) {
     InputSource src;
-    input_init_sdl(&src, 640, 480);
+    inputInitSdl(&src, 640, 480);
     for (int i = 0; i < INPUT_QUEUE_MAX + 10; ++i) {
         SDL_Event e = key_down(SDLK_F1, 0);
-        input_feed_sdl_event(&src, &e);
+        inputFeedSdlEvent(&src, &e);
     }
     int n = 0;
-    while (input_next(&src, 0).kind == INPUT_KEY) ++n;
+    while (inputNext(&src, 0).kind == INPUT_KEY) ++n;
     EXPECT_EQ(n, INPUT_QUEUE_MAX);
 }

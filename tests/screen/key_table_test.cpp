@@ -34,7 +34,7 @@ TEST(KeyTableTest, SdlKeysWithModifiersGiveTheSystemsCodes) {
         {SDLK_KP_3, KMOD_NONE, 337},  {SDLK_q, KMOD_RALT, 272},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(key_code_from_sdl(c.sym, c.mod), c.code) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+        EXPECT_EQ(keyCodeFromSdl(c.sym, c.mod), c.code) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
 }
 
 TEST(KeyTableTest, TypedCharactersComeAsTextInput) {
@@ -50,12 +50,12 @@ TEST(KeyTableTest, TypedCharactersComeAsTextInput) {
         {SDLK_q, KMOD_MODE, true},  {SDLK_q, KMOD_RALT, false},  {SDLK_F1, KMOD_MODE, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(key_sdl_is_text(c.sym, c.mod), c.text) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+        EXPECT_EQ(keySdlIsText(c.sym, c.mod), c.text) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
         if (c.text) {
-            EXPECT_EQ(key_code_from_sdl(c.sym, c.mod), 0);
+            EXPECT_EQ(keyCodeFromSdl(c.sym, c.mod), 0);
         }
     }
-    EXPECT_EQ(key_code_from_sdl(SDLK_LSHIFT, KMOD_LSHIFT), 0);  // a lone modifier is no key
+    EXPECT_EQ(keyCodeFromSdl(SDLK_LSHIFT, KMOD_LSHIFT), 0);  // a lone modifier is no key
 }
 
 TEST(KeyTableTest, ScriptNamesGiveTheSameCodes) {
@@ -82,7 +82,7 @@ TEST(KeyTableTest, ScriptNamesGiveTheSameCodes) {
     };
     for (const Case& c : cases) {
         char err[128] = "";
-        EXPECT_EQ(key_code_from_name(c.name, err, sizeof err), c.code) << c.name << ": " << err;
+        EXPECT_EQ(keyCodeFromName(c.name, err, sizeof err), c.code) << c.name << ": " << err;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(KeyTableTest, NamesWithoutACodeAreExplained) {
     };
     for (const Case& c : cases) {
         char err[128] = "";
-        EXPECT_EQ(key_code_from_name(c.name, err, sizeof err), 0) << c.name;
+        EXPECT_EQ(keyCodeFromName(c.name, err, sizeof err), 0) << c.name;
         EXPECT_NE(std::string(err).find(c.message_part), std::string::npos) << c.name << ": " << err;
     }
 }
@@ -135,15 +135,15 @@ TEST(KeyTableTest, EveryCodeHasANameThatReadsBack) {
         for (uint16_t code : {e.plain, e.shift, e.ctrl, e.alt}) {
             if (code == 0) continue;
             char name[32], err[128] = "";
-            key_code_name(code, name, sizeof name);
-            EXPECT_EQ(key_code_from_name(name, err, sizeof err), code) << e.name << " " << code << " -> " << name;
+            keyCodeName(code, name, sizeof name);
+            EXPECT_EQ(keyCodeFromName(name, err, sizeof err), code) << e.name << " " << code << " -> " << name;
         }
     }
     char name[32];
-    key_code_name(305, name, sizeof name);
+    keyCodeName(305, name, sizeof name);
     EXPECT_STREQ(name, "Alt+N");
-    key_code_name(324, name, sizeof name);
+    keyCodeName(324, name, sizeof name);
     EXPECT_STREQ(name, "F10");
-    key_code_name(999, name, sizeof name);
+    keyCodeName(999, name, sizeof name);
     EXPECT_STREQ(name, "#999");
 }

@@ -19,9 +19,9 @@ TEST_F(ScreenTest, MosaicGlyphsSetTheBlocksOfTheirBits) {
         {33, 4, 11, 7, 15, 20},  // bottom right
     };
     for (const Case& c : cases) {
-        screen_clear(s, 0);
-        screen_set_color(s, 14);
-        screen_draw_mosaic(s, 100, 200, c.glyph, false);
+        screenClear(s, 0);
+        screenSetColor(s, 14);
+        screenDrawMosaic(s, 100, 200, c.glyph, false);
         Box b = ink();
         ASSERT_FALSE(b.empty) << c.glyph;
         EXPECT_EQ(b.x1, 100 + c.x1) << c.glyph;
@@ -34,9 +34,9 @@ TEST_F(ScreenTest, MosaicGlyphsSetTheBlocksOfTheirBits) {
 }
 
 TEST_F(ScreenTest, SeparatedMosaicLeavesAGapLeftAndBelowEachBlock) {
-    screen_clear(s, 0);
-    screen_set_color(s, 4);
-    screen_draw_mosaic(s, 100, 200, 64, true);
+    screenClear(s, 0);
+    screenSetColor(s, 4);
+    screenDrawMosaic(s, 100, 200, 64, true);
     EXPECT_EQ(count_set(0, 0, s->width - 1, s->height - 1), 2 * 3 * (4 + 5 + 4));
     for (int y = 200; y < 216; y++) {
         EXPECT_EQ(px(100, y), 0) << y;
@@ -51,8 +51,8 @@ TEST_F(ScreenTest, SeparatedMosaicLeavesAGapLeftAndBelowEachBlock) {
 }
 
 TEST_F(ScreenTest, MosaicGlyphOneAndGlyphsOutsideTheRangeDrawNothing) {
-    screen_clear(s, 0);
-    screen_set_color(s, 15);
-    for (int glyph : {1, 0, -3, 65, 255}) screen_draw_mosaic(s, 100, 200, glyph, false);
+    screenClear(s, 0);
+    screenSetColor(s, 15);
+    for (int glyph : {1, 0, -3, 65, 255}) screenDrawMosaic(s, 100, 200, glyph, false);
     EXPECT_TRUE(ink().empty);
 }

@@ -21,12 +21,12 @@ TEST(Cp437Test, ConversionBothWays) {
     } cases[] = {{'A', 'A'}, {0xE9, 0x82}, {0xC7, 0x80}, {0x2502, 0xB3}, {0x263A, 1},
                  {0xA0, 0xFF}, {0x20AC, -1}, {0x0A, -1}, {0x2302, 0x7F}};
     for (const Case& c : cases) {
-        EXPECT_EQ(cp437_from_unicode(c.cp), c.byte) << c.cp;
+        EXPECT_EQ(cp437FromUnicode(c.cp), c.byte) << c.cp;
         if (c.byte > 0) {
             EXPECT_EQ(CP437_UNICODE[c.byte], c.cp);
         }
     }
-    for (int b = 1; b < 256; ++b) EXPECT_EQ(cp437_from_unicode(CP437_UNICODE[b]), b) << b;
+    for (int b = 1; b < 256; ++b) EXPECT_EQ(cp437FromUnicode(CP437_UNICODE[b]), b) << b;
 }
 
 TEST(Cp437Test, Utf8DecodeRefusesMalformedText) {
@@ -41,22 +41,22 @@ TEST(Cp437Test, Utf8DecodeRefusesMalformedText) {
     };
     for (const Case& c : cases) {
         uint32_t cp = 0;
-        EXPECT_EQ(utf8_decode(c.in.data(), c.in.size(), &cp), c.len) << c.in;
+        EXPECT_EQ(utf8Decode(c.in.data(), c.in.size(), &cp), c.len) << c.in;
         if (c.len) {
             EXPECT_EQ(cp, c.cp);
         }
     }
     char out[5];
-    EXPECT_EQ(utf8_encode(0x20AC, out, sizeof out), 3u);
+    EXPECT_EQ(utf8Encode(0x20AC, out, sizeof out), 3u);
     EXPECT_STREQ(out, "\xe2\x82\xac");
-    EXPECT_EQ(utf8_encode(0x20AC, out, 3), 0u);  // no room for the NUL
+    EXPECT_EQ(utf8Encode(0x20AC, out, 3), 0u);  // no room for the NUL
 }
 
 TEST(SoundTest, SquareWaveAlternatesAtItsFrequency) {
     std::vector<int16_t> s(100);
-    sound_square_wave(s.data(), s.size(), 1000, 100, 500);  // 10 samples a period
+    soundSquareWave(s.data(), s.size(), 1000, 100, 500);  // 10 samples a period
     for (size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i], (i % 10) < 5 ? 500 : -500) << i;
-    sound_square_wave(s.data(), s.size(), 1000, 0, 500);
+    soundSquareWave(s.data(), s.size(), 1000, 0, 500);
     for (int16_t v : s) EXPECT_EQ(v, 0);
 }
 
@@ -64,11 +64,11 @@ TEST(SoundTest, SignalsGoToTheLogWithoutAudio) {
     const std::string path = std::string(::testing::TempDir()) + "/sound" + std::to_string(getpid()) + ".jsonl";
     EventLog log{};
     char err[256];
-    ASSERT_TRUE(event_log_open(&log, path.c_str(), err, sizeof err));
+    ASSERT_TRUE(eventLogOpen(&log, path.c_str(), err, sizeof err));
     Sound sound{};  // not opened: headless
-    sound_signal(&sound, &log, SIGNAL_BEEP, true);
-    sound_signal(&sound, &log, SIGNAL_ALERT, false);
-    event_log_close(&log);
+    soundSignal(&sound, &log, SIGNAL_BEEP, true);
+    soundSignal(&sound, &log, SIGNAL_ALERT, false);
+    eventLogClose(&log);
     std::ifstream in(path);
     std::string a, b;
     std::getline(in, a);
@@ -83,25 +83,25 @@ TEST(SoundTest, DummyAudioDeviceTakesTones) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Sound sound{};
     char err[256] = "";
-    if (!sound_open(&sound, err, sizeof err)) GTEST_SKIP() << err;
-    sound_tone(&sound, 440, 50);
-    sound_signal(&sound, nullptr, SIGNAL_BEEP, true);
-    sound_close(&sound);
+    if (!soundOpen(&sound, err, sizeof err)) GTEST_SKIP() << err;
+    soundTone(&sound, 440, 50);
+    soundSignal(&sound, nullptr, SIGNAL_BEEP, true);
+    soundClose(&sound);
     EXPECT_FALSE(sound.open);
 }
 
 TEST(ClipboardTest, SystemTextBecomesUtf8) {
     const char text[] = "caf\x82\r\n\xb3\t1";
-    EXPECT_EQ(clipboard_utf8(text, sizeof text - 1), "caf\xc3\xa9\r\n\xe2\x94\x82\t1");
+    EXPECT_EQ(clipboardUtf8(text, sizeof text - 1), "caf\xc3\xa9\r\n\xe2\x94\x82\t1");
 }
 
 TEST(ClipboardTest, HeadlessTextGoesToTheLog) {
     const std::string path = std::string(::testing::TempDir()) + "/clip" + std::to_string(getpid()) + ".jsonl";
     EventLog log{};
     char err[256];
-    ASSERT_TRUE(event_log_open(&log, path.c_str(), err, sizeof err));
-    EXPECT_TRUE(clipboard_set_text(false, &log, "AEX\x82", 4));
-    event_log_close(&log);
+    ASSERT_TRUE(eventLogOpen(&log, path.c_str(), err, sizeof err));
+    EXPECT_TRUE(clipboardSetText(false, &log, "AEX\x82", 4));
+    eventLogClose(&log);
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
@@ -113,10 +113,10 @@ TEST_F(ScreenTest, HeadlessPresenterShowsNothingAndAlwaysOpens) {
     Presenter p{};
     PresenterOptions o{PRESENTER_HEADLESS, SCALE_INTEGER, 1, "t"};
     char err[256] = "";
-    ASSERT_TRUE(presenter_open(&p, &o, s, err, sizeof err));
-    EXPECT_FALSE(presenter_has_window(&p));
-    presenter_show(&p, s);
-    presenter_close(&p);
+    ASSERT_TRUE(presenterOpen(&p, &o, s, err, sizeof err));
+    EXPECT_FALSE(presenterHasWindow(&p));
+    presenterShow(&p, s);
+    presenterClose(&p);
 }
 
 TEST_F(ScreenTest, NoDisplayGivesAMessageThatPointsToHeadless) {
@@ -124,11 +124,11 @@ TEST_F(ScreenTest, NoDisplayGivesAMessageThatPointsToHeadless) {
     Presenter p{};
     PresenterOptions o{PRESENTER_WINDOW, SCALE_SMOOTH, 2, "t"};
     char err[512] = "";
-    EXPECT_FALSE(presenter_open(&p, &o, s, err, sizeof err));
+    EXPECT_FALSE(presenterOpen(&p, &o, s, err, sizeof err));
     EXPECT_NE(std::string(err).find("cannot open a window"), std::string::npos) << err;
     EXPECT_NE(std::string(err).find("tq --headless"), std::string::npos) << err;
-    EXPECT_FALSE(presenter_has_window(&p));
-    presenter_close(&p);
+    EXPECT_FALSE(presenterHasWindow(&p));
+    presenterClose(&p);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
@@ -137,10 +137,10 @@ TEST_F(ScreenTest, WindowPresenterRunsOnTheDummyDriver) {
     Presenter p{};
     PresenterOptions o{PRESENTER_WINDOW, SCALE_INTEGER, 1, "t"};
     char err[512] = "";
-    if (!presenter_open(&p, &o, s, err, sizeof err)) GTEST_SKIP() << err;
-    EXPECT_TRUE(presenter_has_window(&p));
-    screen_plot(s, 1, 1, 15);
-    presenter_show(&p, s);
-    presenter_close(&p);
-    EXPECT_FALSE(presenter_has_window(&p));
+    if (!presenterOpen(&p, &o, s, err, sizeof err)) GTEST_SKIP() << err;
+    EXPECT_TRUE(presenterHasWindow(&p));
+    screenPlot(s, 1, 1, 15);
+    presenterShow(&p, s);
+    presenterClose(&p);
+    EXPECT_FALSE(presenterHasWindow(&p));
 }

@@ -33,25 +33,25 @@ bool read_rgb(const std::string& path, int* w, int* h, std::vector<uint8_t>* rgb
 }  // namespace
 
 TEST(PaletteTest, StandardPcColours) {
-    EXPECT_EQ(palette_rgb(COLOR_BLACK), 0x000000u);
-    EXPECT_EQ(palette_rgb(COLOR_BLUE), 0x0000AAu);
-    EXPECT_EQ(palette_rgb(COLOR_BROWN), 0xAA5500u);
-    EXPECT_EQ(palette_rgb(COLOR_LIGHT_GREY), 0xAAAAAAu);
-    EXPECT_EQ(palette_rgb(COLOR_DARK_GREY), 0x555555u);
-    EXPECT_EQ(palette_rgb(COLOR_YELLOW), 0xFFFF55u);
-    EXPECT_EQ(palette_rgb(COLOR_WHITE), 0xFFFFFFu);
+    EXPECT_EQ(paletteRgb(COLOR_BLACK), 0x000000u);
+    EXPECT_EQ(paletteRgb(COLOR_BLUE), 0x0000AAu);
+    EXPECT_EQ(paletteRgb(COLOR_BROWN), 0xAA5500u);
+    EXPECT_EQ(paletteRgb(COLOR_LIGHT_GREY), 0xAAAAAAu);
+    EXPECT_EQ(paletteRgb(COLOR_DARK_GREY), 0x555555u);
+    EXPECT_EQ(paletteRgb(COLOR_YELLOW), 0xFFFF55u);
+    EXPECT_EQ(paletteRgb(COLOR_WHITE), 0xFFFFFFu);
 }
 
 TEST_F(ScreenTest, PngHoldsEveryPixelInItsPaletteColour) {
     for (int i = 0; i < 16; ++i) {
-        screen_set_fill_color(s, i);
-        screen_fill_rectangle(s, i * 40, 0, i * 40 + 39, 479);
+        screenSetFillColor(s, i);
+        screenFillRectangle(s, i * 40, 0, i * 40 + 39, 479);
     }
-    screen_set_color(s, 15);
-    screen_draw_line(s, 0, 0, 639, 479);
+    screenSetColor(s, 15);
+    screenDrawLine(s, 0, 0, 639, 479);
     const std::string path = temp_path("screen");
     char err[256] = "";
-    ASSERT_TRUE(screen_write_png(s, path.c_str(), false, err, sizeof err)) << err;
+    ASSERT_TRUE(screenWritePng(s, path.c_str(), false, err, sizeof err)) << err;
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
     ASSERT_TRUE(read_rgb(path, &w, &h, &rgb));
@@ -59,7 +59,7 @@ TEST_F(ScreenTest, PngHoldsEveryPixelInItsPaletteColour) {
     ASSERT_EQ(h, 480);
     for (int y = 0; y < h; y += 7)
         for (int x = 0; x < w; x += 3) {
-            const uint32_t want = palette_rgb(px(x, y));
+            const uint32_t want = paletteRgb(px(x, y));
             const uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
             ASSERT_EQ((uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2], want) << x << "," << y;
         }
@@ -67,10 +67,10 @@ TEST_F(ScreenTest, PngHoldsEveryPixelInItsPaletteColour) {
 }
 
 TEST_F(ScreenTest, PngCanShowThePointer) {
-    screen_pointer_move(s, 10, 10);
+    screenPointerMove(s, 10, 10);
     const std::string path = temp_path("pointer");
     char err[256] = "";
-    ASSERT_TRUE(screen_write_png(s, path.c_str(), true, err, sizeof err)) << err;
+    ASSERT_TRUE(screenWritePng(s, path.c_str(), true, err, sizeof err)) << err;
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
     ASSERT_TRUE(read_rgb(path, &w, &h, &rgb));
@@ -82,22 +82,22 @@ TEST_F(ScreenTest, PngCanShowThePointer) {
 
 TEST_F(ScreenTest, PngToAPlaceThatCannotBeWrittenSaysWhy) {
     char err[256] = "";
-    EXPECT_FALSE(screen_write_png(s, "/nonexistent-dir/x.png", false, err, sizeof err));
+    EXPECT_FALSE(screenWritePng(s, "/nonexistent-dir/x.png", false, err, sizeof err));
     EXPECT_NE(std::string(err).find("/nonexistent-dir/x.png"), std::string::npos) << err;
 }
 
 TEST(PngSizesTest, EveryDriverSize) {
     for (const GraphicsDriver& d : GRAPHICS_DRIVERS) {
-        Screen* s = screen_create(d.id);
+        Screen* s = screenCreate(d.id);
         const std::string path = temp_path(d.name);
         char err[256] = "";
-        ASSERT_TRUE(screen_write_png(s, path.c_str(), false, err, sizeof err)) << err;
+        ASSERT_TRUE(screenWritePng(s, path.c_str(), false, err, sizeof err)) << err;
         int w = 0, h = 0;
         std::vector<uint8_t> rgb;
         ASSERT_TRUE(read_rgb(path, &w, &h, &rgb));
         EXPECT_EQ(w, d.width);
         EXPECT_EQ(h, d.height);
         unlink(path.c_str());
-        screen_destroy(s);
+        screenDestroy(s);
     }
 }

@@ -15,12 +15,12 @@ struct Box {
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        s = screen_create(GRAPHICS_DRIVER_DEFAULT);
+        s = screenCreate(GRAPHICS_DRIVER_DEFAULT);
         ASSERT_NE(s, nullptr);
     }
-    void TearDown() override { screen_destroy(s); }
+    void TearDown() override { screenDestroy(s); }
 
-    uint8_t px(int x, int y) const { return screen_get_pixel(s, x, y); }
+    uint8_t px(int x, int y) const { return screenGetPixel(s, x, y); }
 
     // Pixels in a rectangle that are not 0.
     int count_set(int x1, int y1, int x2, int y2) const {
@@ -52,7 +52,7 @@ protected:
         return r;
     }
 
-    uint64_t whole() const { return screen_region_hash(s, 0, 0, s->width - 1, s->height - 1); }
+    uint64_t whole() const { return screenRegionHash(s, 0, 0, s->width - 1, s->height - 1); }
 
     Screen* s = nullptr;
 };

@@ -11,7 +11,7 @@ namespace {
 Script parse_ok(const std::string& text) {
     Script sc;
     ScriptError err{};
-    EXPECT_TRUE(script_parse(text.data(), text.size(), &sc, &err)) << err.message;
+    EXPECT_TRUE(scriptParse(text.data(), text.size(), &sc, &err)) << err.message;
     return sc;
 }
 
@@ -104,7 +104,7 @@ TEST(ScriptTest, ErrorsNameTheLineAndTheProblem) {
     for (const Case& c : cases) {
         Script sc;
         ScriptError err{};
-        EXPECT_FALSE(script_parse(c.text, strlen(c.text), &sc, &err)) << c.text;
+        EXPECT_FALSE(scriptParse(c.text, strlen(c.text), &sc, &err)) << c.text;
         EXPECT_EQ(err.line, c.line) << c.text;
         EXPECT_STREQ(err.message, c.message) << c.text;
     }
@@ -114,7 +114,7 @@ TEST(ScriptTest, NulBytesAreRefused) {
     const char text[] = "key a\nkey \0b\n";
     Script sc;
     ScriptError err{};
-    EXPECT_FALSE(script_parse(text, sizeof text - 1, &sc, &err));
+    EXPECT_FALSE(scriptParse(text, sizeof text - 1, &sc, &err));
     EXPECT_EQ(err.line, 2);
 }
 
@@ -126,11 +126,11 @@ TEST(ScriptTest, LoadReadsAFileAndReportsAMissingOne) {
     fclose(f);
     Script sc;
     ScriptError err{};
-    ASSERT_TRUE(script_load(path.c_str(), &sc, &err)) << err.message;
+    ASSERT_TRUE(scriptLoad(path.c_str(), &sc, &err)) << err.message;
     ASSERT_EQ(sc.commands.size(), 2u);
     EXPECT_EQ(sc.commands[0].key, 324);
     unlink(path.c_str());
-    EXPECT_FALSE(script_load(path.c_str(), &sc, &err));
+    EXPECT_FALSE(scriptLoad(path.c_str(), &sc, &err));
     EXPECT_EQ(err.line, 0);
     EXPECT_NE(std::string(err.message).find("cannot open script"), std::string::npos);
 }

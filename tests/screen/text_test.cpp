@@ -14,14 +14,14 @@ constexpr int GLYPH_RIGHT = 5;
 }  // namespace
 
 TEST_F(ScreenTest, TextMetricsFollowGraphTextMode) {
-    EXPECT_EQ(screen_char_width(s), 8);
-    EXPECT_EQ(screen_char_height(s), 16);
-    screen_set_graph_text_mode(s, 1);
-    EXPECT_EQ(screen_get_graph_text_mode(s), 1);
-    EXPECT_EQ(screen_char_width(s), 8);
-    EXPECT_EQ(screen_char_height(s), 8);
-    screen_set_graph_text_mode(s, 0);
-    EXPECT_EQ(screen_char_height(s), 16);
+    EXPECT_EQ(screenCharWidth(s), 8);
+    EXPECT_EQ(screenCharHeight(s), 16);
+    screenSetGraphTextMode(s, 1);
+    EXPECT_EQ(screenGetGraphTextMode(s), 1);
+    EXPECT_EQ(screenCharWidth(s), 8);
+    EXPECT_EQ(screenCharHeight(s), 8);
+    screenSetGraphTextMode(s, 0);
+    EXPECT_EQ(screenCharHeight(s), 16);
 }
 
 TEST_F(ScreenTest, AlignmentPlacesTheTextAroundX) {
@@ -30,10 +30,10 @@ TEST_F(ScreenTest, AlignmentPlacesTheTextAroundX) {
         int first_cell;  // left edge of the first cell for "HHHH" drawn at x = 200
     } cases[] = {{ALIGN_LEFT, 200}, {ALIGN_CENTRE, 200 - 16}, {ALIGN_RIGHT, 200 - 32}};
     for (const Case& c : cases) {
-        screen_clear(s, 0);
-        screen_set_graph_text_mode(s, 1);
-        screen_set_text_align(s, c.align);
-        screen_draw_text(s, 200, 100, "HHHH");
+        screenClear(s, 0);
+        screenSetGraphTextMode(s, 1);
+        screenSetTextAlign(s, c.align);
+        screenDrawText(s, 200, 100, "HHHH");
         const Box b = ink();
         ASSERT_FALSE(b.empty);
         EXPECT_EQ(b.x1, c.first_cell + GLYPH_LEFT) << "align " << c.align;
@@ -49,26 +49,26 @@ TEST_F(ScreenTest, VerticalPlacementIsTheHostsChoice) {
         int top;
     } cases[] = {{VALIGN_TOP, 100}, {VALIGN_CENTRE, 100 - 8}, {VALIGN_BOTTOM, 100 - 15}};
     for (const Case& c : cases) {
-        screen_clear(s, 0);
-        screen_set_text_valign(s, c.valign);
-        screen_draw_text(s, 10, 100, "H");
+        screenClear(s, 0);
+        screenSetTextValign(s, c.valign);
+        screenDrawText(s, 10, 100, "H");
         EXPECT_EQ(ink().y1, c.top) << "valign " << c.valign;  // rows doubled: "H" starts at row 0
     }
 }
 
 TEST_F(ScreenTest, TextIsInTheTextColourAndClipped) {
-    screen_set_color(s, 13);
-    screen_set_clip(s, 0, 0, 203, 479);
-    screen_draw_text(s, 200, 10, "H");
+    screenSetColor(s, 13);
+    screenSetClip(s, 0, 0, 203, 479);
+    screenDrawText(s, 200, 10, "H");
     const Box b = ink();
     EXPECT_EQ(b.x2, 203);
     EXPECT_EQ(px(201, 10), 13);
 }
 
 TEST_F(ScreenTest, NormalFontIsTheGraphFontWithRowsDoubled) {
-    screen_draw_text(s, 0, 0, "Ag");
-    screen_set_graph_text_mode(s, 1);
-    screen_draw_text(s, 100, 0, "Ag");
+    screenDrawText(s, 0, 0, "Ag");
+    screenSetGraphTextMode(s, 1);
+    screenDrawText(s, 100, 0, "Ag");
     for (int y = 0; y < 8; ++y) {
         EXPECT_EQ(row(2 * y, 0, 15), row(y, 100, 115)) << y;
         EXPECT_EQ(row(2 * y + 1, 0, 15), row(y, 100, 115)) << y;
@@ -76,22 +76,22 @@ TEST_F(ScreenTest, NormalFontIsTheGraphFontWithRowsDoubled) {
 }
 
 TEST_F(ScreenTest, ExclusiveOrTextTwiceRestores) {
-    screen_set_fill_color(s, 1);
-    screen_fill_rectangle(s, 0, 0, 300, 50);
+    screenSetFillColor(s, 1);
+    screenFillRectangle(s, 0, 0, 300, 50);
     const uint64_t before = whole();
-    screen_set_write_mode(s, WRITE_XOR);
-    screen_set_color(s, 15);
-    screen_draw_text(s, 10, 10, "Zoom 1:2");
+    screenSetWriteMode(s, WRITE_XOR);
+    screenSetColor(s, 15);
+    screenDrawText(s, 10, 10, "Zoom 1:2");
     EXPECT_NE(whole(), before);
-    screen_draw_text(s, 10, 10, "Zoom 1:2");
+    screenDrawText(s, 10, 10, "Zoom 1:2");
     EXPECT_EQ(whole(), before);
 }
 
 TEST_F(ScreenTest, DialogTextFillsItsCells) {
-    screen_set_fill_color(s, 7);
-    screen_set_color(s, 0);
-    screen_set_write_mode(s, WRITE_DIALOG_TEXT);
-    screen_draw_text(s, 40, 20, "Ok ");
+    screenSetFillColor(s, 7);
+    screenSetColor(s, 0);
+    screenSetWriteMode(s, WRITE_DIALOG_TEXT);
+    screenDrawText(s, 40, 20, "Ok ");
     for (int y = 20; y < 36; ++y)
         for (int x = 40; x < 64; ++x) EXPECT_TRUE(px(x, y) == 7 || px(x, y) == 0) << x << "," << y;
     EXPECT_EQ(px(40, 20), 7);   // cell background
@@ -101,25 +101,25 @@ TEST_F(ScreenTest, DialogTextFillsItsCells) {
 }
 
 TEST_F(ScreenTest, FormattedTextIsTheTextItMakes) {
-    screen_set_text_align(s, ALIGN_RIGHT);
-    screen_draw_formatted(s, 300, 50, "%s (%d year%s)", "AEX", 2, "s");
+    screenSetTextAlign(s, ALIGN_RIGHT);
+    screenDrawFormatted(s, 300, 50, "%s (%d year%s)", "AEX", 2, "s");
     const uint64_t formatted = whole();
-    screen_clear(s, 0);
-    screen_draw_text(s, 300, 50, "AEX (2 years)");
+    screenClear(s, 0);
+    screenDrawText(s, 300, 50, "AEX (2 years)");
     EXPECT_EQ(whole(), formatted);
     EXPECT_FALSE(ink().empty);
 }
 
 TEST_F(ScreenTest, TextWidthCountsCells) {
-    EXPECT_EQ(screen_text_width(s, ""), 0);
-    EXPECT_EQ(screen_text_width(s, "High: "), 48);
+    EXPECT_EQ(screenTextWidth(s, ""), 0);
+    EXPECT_EQ(screenTextWidth(s, "High: "), 48);
 }
 
 TEST_F(ScreenTest, EveryByteDrawsWithoutReachingOutsideItsCell) {
     char all[256];
     for (int i = 1; i < 256; ++i) all[i - 1] = char(i);
     all[255] = 0;
-    screen_draw_text(s, 0, 100, all);
+    screenDrawText(s, 0, 100, all);
     const Box b = ink();
     EXPECT_GE(b.y1, 100);
     EXPECT_LE(b.y2, 115);
@@ -142,14 +142,14 @@ Font patternFont(int width, int height) {
 
 // The pixels a glyph sets, one at a time through the clipped plot: what the text must match.
 void referenceChar(Screen* s, int x, int y, unsigned char c) {
-    const Font* f = screen_font(s);
+    const Font* f = screenFont(s);
     if (s->write_mode == WRITE_DIALOG_TEXT)
         for (int gy = 0; gy < f->height; ++gy)
             for (int gx = 0; gx < f->width; ++gx)
-                if (!font_pixel(f, c, gx, gy)) screen_plot(s, x + gx, y + gy, s->fill_color);
+                if (!fontPixel(f, c, gx, gy)) screenPlot(s, x + gx, y + gy, s->fill_color);
     for (int gy = 0; gy < f->height; ++gy)
         for (int gx = 0; gx < f->width; ++gx)
-            if (font_pixel(f, c, gx, gy)) screen_plot(s, x + gx, y + gy, s->color);
+            if (fontPixel(f, c, gx, gy)) screenPlot(s, x + gx, y + gy, s->color);
 }
 
 }  // namespace
@@ -168,31 +168,31 @@ TEST_F(ScreenTest, GlyphRowsMatchPlottingEachPixelThroughTheClip) {
     const int modes[] = {WRITE_NORMAL, WRITE_XOR, WRITE_DIALOG_TEXT};
     for (int width : widths) {
         Font font = patternFont(width, 14);
-        screen_set_fonts(s, &font, &font);
+        screenSetFonts(s, &font, &font);
         for (int mode : modes)
             for (const Clip& c : clips)
                 for (const Place& p : places) {
                     // A background with every colour, so that exclusive-or shows.
-                    screen_reset_clip(s);
+                    screenResetClip(s);
                     for (int y = 0; y < s->height; ++y)
                         for (int x = 0; x < s->width; ++x) s->pixels[size_t(y) * s->width + x] = uint8_t((x + 3 * y) & 15);
-                    Screen* reference = screen_create(GRAPHICS_DRIVER_DEFAULT);
+                    Screen* reference = screenCreate(GRAPHICS_DRIVER_DEFAULT);
                     ASSERT_NE(reference, nullptr);
-                    screen_set_fonts(reference, &font, &font);
+                    screenSetFonts(reference, &font, &font);
                     reference->pixels = s->pixels;
                     for (Screen* t : {s, reference}) {
-                        screen_set_color(t, 11);
-                        screen_set_fill_color(t, 6);
-                        screen_set_write_mode(t, mode);
-                        screen_set_clip(t, c.x1, c.y1, c.x2, c.y2);
+                        screenSetColor(t, 11);
+                        screenSetFillColor(t, 6);
+                        screenSetWriteMode(t, mode);
+                        screenSetClip(t, c.x1, c.y1, c.x2, c.y2);
                     }
                     const char text[] = {'A', char('A' + 40), char('A' + 80), 0};
-                    screen_draw_text(s, p.x, p.y, text);
+                    screenDrawText(s, p.x, p.y, text);
                     for (int k = 0; k < 3; ++k) referenceChar(reference, p.x + k * width, p.y, uint8_t(text[k]));
-                    screen_draw_char(s, p.x, p.y + 20, 'Q');
+                    screenDrawChar(s, p.x, p.y + 20, 'Q');
                     referenceChar(reference, p.x, p.y + 20, 'Q');
                     const bool same = s->pixels == reference->pixels;
-                    screen_destroy(reference);
+                    screenDestroy(reference);
                     ASSERT_TRUE(same) << "width " << width << ", mode " << mode << ", clip " << c.x1 << "," << c.y1 << "-"
                                       << c.x2 << "," << c.y2 << ", at " << p.x << "," << p.y;
                 }

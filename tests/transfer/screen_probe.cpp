@@ -4,9 +4,9 @@
 #include "host/screen/screen.h"
 #include "host/ui/ui_state.h"
 
-int screenPixel(int x, int y) { return uiScreen() ? screen_get_pixel(uiScreen(), x, y) : -1; }
+int screenPixel(int x, int y) { return uiScreen() ? screenGetPixel(uiScreen(), x, y) : -1; }
 
 bool writeScreenPng(const std::string& path) {
     char err[200];
-    return uiScreen() && screen_write_png(uiScreen(), path.c_str(), false, err, sizeof err);
+    return uiScreen() && screenWritePng(uiScreen(), path.c_str(), false, err, sizeof err);
 }

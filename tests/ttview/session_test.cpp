@@ -36,7 +36,7 @@ const std::string DOUBLE = code(13), MOSAIC_RED = code(17), MOSAIC_GREEN = code(
 const std::string CONCEAL = code(24), CONTIGUOUS = code(25), SEPARATED = code(26), NEW_BACKGROUND = code(29),
                   HOLD = code(30);
 
-uint32_t rgb(int palette) { return palette_rgb(uint8_t(palette)); }
+uint32_t rgb(int palette) { return paletteRgb(uint8_t(palette)); }
 const uint32_t P_BLACK = rgb(0), P_RED = rgb(4), P_GREEN = rgb(2), P_YELLOW = rgb(14), P_BLUE = rgb(1),
                P_WHITE = rgb(15);
 
@@ -84,7 +84,7 @@ protected:
         std::vector<uint8_t> file(lead.begin(), lead.end());
         file.insert(file.end(), config.bytes, config.bytes + CONFIG_RECORD_SIZE);
         writeFile(root + "/c/TQ/TQ.CFG", file);
-        font_builtin(&font, 16);
+        fontBuiltin(&font, 16);
     }
     void TearDown() override {
         // TQ_TEST_KEEP_SNAPS=DIR keeps the screenshots, to look at them.
@@ -129,7 +129,7 @@ protected:
                 bool match = true;
                 for (int gy = 0; gy < CH && match; gy++)
                     for (int gx = 0; gx < w && match; gx++) {
-                        bool set = font_pixel(&font, uint8_t(text[size_t(gx / CW)]), gx % CW, gy);
+                        bool set = fontPixel(&font, uint8_t(text[size_t(gx / CW)]), gx % CW, gy);
                         match = pic.at(x + gx, y + gy) == (set ? ink : paper);
                     }
                 if (match) return {x, y};
@@ -158,7 +158,7 @@ protected:
     Cell charCell(char ch, uint32_t ink, uint32_t paper) const {
         Cell c;
         for (int y = 0; y < CH; y++)
-            for (int x = 0; x < CW; x++) c.px[y][x] = font_pixel(&font, uint8_t(ch), x, y) ? ink : paper;
+            for (int x = 0; x < CW; x++) c.px[y][x] = fontPixel(&font, uint8_t(ch), x, y) ? ink : paper;
         return c;
     }
     // Every differing pixel of a cell, as text, or "" when the cell is as expected.

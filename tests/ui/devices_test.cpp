@@ -92,9 +92,9 @@ TEST_F(UiTest, ClipboardTextIsLogged) {
 TEST_F(UiTest, ProgressDisplayFillsAndRestores) {
     start("");
     Screen* scr = uiScreen();
-    uint64_t before = screen_region_hash(scr, 0, 0, scr->width - 1, scr->height - 1);
+    uint64_t before = screenRegionHash(scr, 0, 0, scr->width - 1, scr->height - 1);
     s->progress_end();  // an end without a beginning changes nothing
-    EXPECT_EQ(screen_region_hash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
+    EXPECT_EQ(screenRegionHash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
     s->progress_begin();
     s->progress_step(1, 4);
     uint32_t quarter = ui().progressShown;
@@ -105,7 +105,7 @@ TEST_F(UiTest, ProgressDisplayFillsAndRestores) {
     s->progress_step(1, 0);  // no total: empty
     EXPECT_EQ(ui().progressShown, 0u);
     s->progress_end();
-    EXPECT_EQ(screen_region_hash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
+    EXPECT_EQ(screenRegionHash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
 }
 
 }  // namespace

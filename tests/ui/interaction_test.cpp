@@ -176,14 +176,14 @@ TEST_F(UiTest, TheShiftStateFollowsTheKeysHeld) {
 TEST(ShiftState, ScriptNamesAndWindowModifiersGiveTheBiosBits) {
     Script script;
     ScriptError err{};
-    ASSERT_TRUE(script_parse("hold ctrl+alt\nhold\n", 18, &script, &err)) << err.message;
+    ASSERT_TRUE(scriptParse("hold ctrl+alt\nhold\n", 18, &script, &err)) << err.message;
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].key, SHIFT_CTRL | SHIFT_ALT);
     EXPECT_EQ(script.commands[1].key, 0);
-    EXPECT_FALSE(script_parse("hold Meta\n", 10, &script, &err));
+    EXPECT_FALSE(scriptParse("hold Meta\n", 10, &script, &err));
     EXPECT_EQ(err.line, 1);
-    EXPECT_EQ(input_shift_state_of_sdl(0x0001 | 0x0040), SHIFT_LEFT | SHIFT_CTRL);  // left Shift, left Ctrl
-    EXPECT_EQ(input_shift_state_of_sdl(0x0002 | 0x0200), SHIFT_RIGHT | SHIFT_ALT);  // right Shift, right Alt
+    EXPECT_EQ(inputShiftStateOfSdl(0x0001 | 0x0040), SHIFT_LEFT | SHIFT_CTRL);  // left Shift, left Ctrl
+    EXPECT_EQ(inputShiftStateOfSdl(0x0002 | 0x0200), SHIFT_RIGHT | SHIFT_ALT);  // right Shift, right Alt
 }
 
 // ---- A held scroll-bar arrow -------------------------------------------------------------

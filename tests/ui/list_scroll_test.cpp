@@ -186,7 +186,7 @@ Pointing arrowPointing(Screen* scr, ScreenRect b, bool vertical) {
     for (int a = from; a <= to; a++) {
         int n = 0;
         for (int c = (vertical ? b.x1 : b.y1) + 2; c <= (vertical ? b.x2 : b.y2) - 2; c++)
-            n += screen_get_pixel(scr, vertical ? c : a, vertical ? a : c) == LOOK_INK;
+            n += screenGetPixel(scr, vertical ? c : a, vertical ? a : c) == LOOK_INK;
         if (n) widths.push_back(n);
     }
     if (widths.size() < 2 || widths.front() == widths.back()) return POINTS_NOWHERE;

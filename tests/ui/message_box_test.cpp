@@ -104,14 +104,14 @@ TEST_F(UiTest, BoxIsCentredDrawnAndRestored) {
     // The snapshot is taken while the box is open; afterwards the screen is as before.
     start("snap " + root + "/box.png\nkey Enter\n");
     Screen* scr = uiScreen();
-    uint64_t before = screen_region_hash(scr, 0, 0, scr->width - 1, scr->height - 1);
+    uint64_t before = screenRegionHash(scr, 0, 0, scr->width - 1, scr->height - 1);
     const char* lines[3] = {"Invalid path:", "C:\\NOWHERE", ""};
     const char* buttons[4] = {"", "", "", "|&Ok"};
     MessageBoxLayout L = messageBoxLayout("Error", lines, buttons);
     EXPECT_LE(std::abs((L.box.x1 + L.box.x2) - (scr->width - 1)), 1);
     EXPECT_LE(std::abs((L.box.y1 + L.box.y2) - (scr->height - 1)), 1);
     s->message_box("Error", lines[0], lines[1], "", "", "", "", "|&Ok", 1);
-    EXPECT_EQ(screen_region_hash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
+    EXPECT_EQ(screenRegionHash(scr, 0, 0, scr->width - 1, scr->height - 1), before);
     std::ifstream png(root + "/box.png", std::ios::binary);
     EXPECT_TRUE(png.good());
 }
@@ -124,10 +124,10 @@ TEST_F(UiTest, DrawnBoxHasAStableLook) {
     MessageBoxLayout L = messageBoxLayout("Message", lines, buttons);
     drawMessageBox(scr, L, "Message", lines, buttons, 3);
     // The title bar is in the caption colour, the default button carries the heavier outline.
-    EXPECT_EQ(screen_get_pixel(scr, (L.box.x1 + L.box.x2) / 2, L.box.y1 + 3), LOOK_CAPTION);
-    EXPECT_EQ(screen_get_pixel(scr, L.buttons[3].x1 - 1, L.buttons[3].y1 + 4), LOOK_INK);
-    EXPECT_NE(screen_get_pixel(scr, L.buttons[2].x1 - 1, L.buttons[2].y1 + 4), LOOK_INK);
-    EXPECT_EQ(screen_region_hash(scr, L.box.x1, L.box.y1, L.box.x2, L.box.y2), MESSAGE_BOX_LOOK_HASH);
+    EXPECT_EQ(screenGetPixel(scr, (L.box.x1 + L.box.x2) / 2, L.box.y1 + 3), LOOK_CAPTION);
+    EXPECT_EQ(screenGetPixel(scr, L.buttons[3].x1 - 1, L.buttons[3].y1 + 4), LOOK_INK);
+    EXPECT_NE(screenGetPixel(scr, L.buttons[2].x1 - 1, L.buttons[2].y1 + 4), LOOK_INK);
+    EXPECT_EQ(screenRegionHash(scr, L.box.x1, L.box.y1, L.box.x2, L.box.y2), MESSAGE_BOX_LOOK_HASH);
 }
 
 }  // namespace

@@ -161,10 +161,10 @@ TEST_F(WindowTest, ActiveAndInactiveFramesLookDifferent) {
     drawWindowFrame(hb, w);
     FrameGeometry g = frameGeometry(hb, w);
     int x = (g.caption.x1 + g.caption.x2) / 2 - 60, y = g.caption.y1 + 1;
-    EXPECT_EQ(screen_get_pixel(uiScreen(), x, y), LOOK_CAPTION);
+    EXPECT_EQ(screenGetPixel(uiScreen(), x, y), LOOK_CAPTION);
     w->state = 0;
     s->window_activate(w);
-    EXPECT_EQ(screen_get_pixel(uiScreen(), x, y), LOOK_FACE);
+    EXPECT_EQ(screenGetPixel(uiScreen(), x, y), LOOK_FACE);
 }
 
 }  // namespace
