@@ -56,6 +56,21 @@ std::string programDirectoryOf(const char* argv0) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// The options that take a path or a name as it stands.
+struct TextOption {
+    const char* name;
+    std::string HostSettings::*field;
+};
+constexpr TextOption TEXT_OPTIONS[] = {
+    {"--root", &HostSettings::root},         {"--modules", &HostSettings::modules}, {"--script", &HostSettings::script},
+    {"--teletext", &HostSettings::teletext}, {"--log", &HostSettings::log},
+};
+const TextOption* textOption(const std::string& name) {
+    for (const TextOption& t : TEXT_OPTIONS)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string installedFontDirectory(const char* argv0) {
@@ -63,17 +78,7 @@ std::string installedFontDirectory(const char* argv0) {
 }
 
 std::string defaultModules(const char* argv0) {
-    char exe[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string path;
-    if (n > 0) {
-        exe[n] = 0;
-        path = exe;
-    } else {
-        path = argv0 ? argv0 : "tq";
-    }
-    size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string dir = programDirectoryOf(argv0);
     if (isDirectory(dir + "/modules")) return dir + "/modules";
     // A build tree: <build>/bin/tq and <build>/modules; installed: the library directory.
     if (isDirectory(dir + "/../modules")) return dir + "/../modules";
@@ -96,18 +101,10 @@ bool parseCommandLine(int argc, char** argv, HostSettings* s, std::string* error
             s->help = true;
         } else if (a == "--headless") {
             s->headless = true;
-        } else if (a == "--root") {
-            if (!value(&s->root)) return false;
-        } else if (a == "--modules") {
-            if (!value(&s->modules)) return false;
-        } else if (a == "--script") {
-            if (!value(&s->script)) return false;
-        } else if (a == "--teletext") {
-            if (!value(&s->teletext)) return false;
+        } else if (const TextOption* t = textOption(a)) {
+            if (!value(&(s->*t->field))) return false;
         } else if (a == "--capture") {
             s->capture = true;
-        } else if (a == "--log") {
-            if (!value(&s->log)) return false;
         } else if (a == "--fail-alloc") {
             std::string v;
             if (!value(&v)) return false;

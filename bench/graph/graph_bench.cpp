@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <ctime>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,19 +16,17 @@
 
 #include "graph/graph_call.h"
 #include "graph/graph_draw.h"
-#include "host/screen/draw.h"
-#include "host/screen/screen.h"
-#include "host/screen/text.h"
+#include "bench/common/bench_screen.h"
+#include "bench/common/bench_services.h"
 #include "objfile/extended_real.h"
 #include "objfile/trading_calendar.h"
+#include "tests/graph/graph_host_stand_ins.h"
 
 namespace {
 
 constexpr int SHOWN = 5000, LOADED = 5400;
 constexpr CalendarPos FIRST_LOADED = 1000, FIRST_SHOWN = 1200;
-constexpr uint8_t DRIVER_1024 = 3;
 
-Screen* screen = nullptr;
 bool recording = false;
 struct Segment {
     int x1, y1, x2, y2;
@@ -38,60 +35,15 @@ std::vector<Segment> segments;
 
 void line(int x1, int y1, int x2, int y2) {
     if (recording) segments.push_back({x1, y1, x2, y2});
-    screenDrawLine(screen, x1, y1, x2, y2);
+    benchLine(x1, y1, x2, y2);
 }
-void rect(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }
-void fill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
-void text(int x, int y, const char* t) { screenDrawText(screen, x, y, t); }
-void formatted(int x, int y, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    screenVdrawFormatted(screen, x, y, format, args);
-    va_end(args);
-}
-void color(int c) { screenSetColor(screen, c); }
-void fillColor(int c) { screenSetFillColor(screen, c); }
-void align(int a) { screenSetTextAlign(screen, a); }
-void lineStyle(int v) { screenSetLineStyle(screen, v); }
-void drawMode(int v) { screenSetDrawMode(screen, v); }
-void writeMode(int v) { screenSetWriteMode(screen, v); }
 int graphMode = 0;
 void setGraphMode(int m) { graphMode = m; }
 int getGraphMode(void) { return graphMode; }
-void nothing5(int, int, int, int, int) {}
-void nothing1(int) {}
 void putImage(int, int, const void*, int) {}
 
-std::map<std::string, ObjectRecord*> objects;
-ObjectRecord* findObject(const char* name) {
-    auto it = objects.find(name);
-    return it == objects.end() ? nullptr : it->second;
-}
-const PackedDate* calendarPosition(PackedDate d) {
-    CalendarPos p = calendarPosOnOrBefore(d);
-    return p < 0 ? nullptr : tradingCalendar() + p;
-}
 PackedDate today(void) { return calendarDate(FIRST_SHOWN + SHOWN); }
-char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
-    std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
-    return out;
-}
 int dateWidth(const DateFormatPair*) { return 8 * 8; }
-uint32_t percentChange(Price a, Price b, int) {
-    uint64_t diff = a > b ? a - b : b - a;
-    return a ? uint32_t(diff * 25600u / a) : 0;
-}
-uint32_t fixedDivide(uint32_t a, uint32_t b, int n) { return b ? uint32_t((uint64_t(a) << n) / b) : 0xFFFFFFFFu; }
-char* formatReal(const uint8_t* real, int decimals, char* out) {
-    std::snprintf(out, 40, "%.*Lf", decimals, decodeExtendedReal(real));
-    return out;
-}
-void parseReal(const char* t, uint8_t* out) { encodeExtendedReal(std::strtold(t, nullptr), out); }
-int toInt(const char* t) { return std::atoi(t); }
-char* fitText(const char* t, int, int width, char* out) {
-    std::snprintf(out, size_t(width) + 1, "%s", t);
-    return out;
-}
 
 struct Fixture {
     HostBlock hb{};
@@ -102,43 +54,16 @@ struct Fixture {
     GraphCall call;
 
     Fixture() {
-        screen = screenCreate(DRIVER_1024);
+        benchScreenOpen(1024, 768);
         HostServices& s = hb.services;
-        s.draw_line = line;
-        s.draw_rectangle = rect;
-        s.fill_rectangle = fill;
-        s.draw_text = text;
-        s.draw_formatted = formatted;
-        s.set_color = color;
-        s.set_fill_color = fillColor;
-        s.set_text_align = align;
-        s.set_line_style = lineStyle;
-        s.set_draw_mode = drawMode;
-        s.set_write_mode = writeMode;
+        useBenchScreen(&s);
+        s.draw_line = line;  // the segments recorded as they are drawn
         s.set_graph_text_mode = setGraphMode;
         s.get_graph_text_mode = getGraphMode;
-        s.begin_draw = nothing5;
-        s.end_draw = nothing1;
-        s.hide_mouse = nothing1;
         s.put_image = putImage;
-        s.find_object = findObject;
-        s.calendar_position = calendarPosition;
         s.today = today;
-        s.format_date = formatDate;
         s.date_text_width = dateWidth;
-        s.percent_change = percentChange;
-        s.fixed_divide = fixedDivide;
-        s.format_real = formatReal;
-        s.parse_real = parseReal;
-        s.atoi = toInt;
-        s.fit_text = fitText;
-        hb.charWidth = 8;
-        hb.charHeight = 8;
-        hb.lineSpacing = 2;
-        hb.bottomBandHeight = 18;
-        hb.rightBandWidth = 18;
-        hb.calendar = tradingCalendar();
-        hb.calendarLength = uint16_t(CALENDAR_DAYS);
+        useGraphHostStandIns(&hb);
         for (int i = 0; i < LOADED; i++) {
             pa.push_back(Price((200 + 60 * std::sin(i / 40.0) + i / 50.0) * 256));
             pb.push_back(Price((100 + 20 * std::cos(i / 70.0) + (i % 7)) * 256));
@@ -180,9 +105,9 @@ struct Fixture {
         o->prices = prices.data();
         o->dayCount = uint16_t(prices.size());
         o->firstPos = FIRST_LOADED;
-        objects[name] = o;
+        graph_stand_ins::objects[name] = o;
     }
-    ~Fixture() { screenDestroy(screen); }
+    ~Fixture() { benchScreenClose(); }
 };
 
 Fixture& fixture() {
@@ -216,7 +141,7 @@ void BM_SegmentsAlone(benchmark::State& state) {
     drawLines(f.call);
     recording = false;
     for (auto _ : state)
-        for (const Segment& s : segments) screenDrawLine(screen, s.x1, s.y1, s.x2, s.y2);
+        for (const Segment& s : segments) benchLine(s.x1, s.y1, s.x2, s.y2);
     state.counters["segments"] = double(segments.size());
 }
 
@@ -279,7 +204,7 @@ int main(int argc, char** argv) {
         200);
     double lines = secondsOf(
         [](Fixture&) {
-            for (const Segment& s : segments) screenDrawLine(screen, s.x1, s.y1, s.x2, s.y2);
+            for (const Segment& s : segments) benchLine(s.x1, s.y1, s.x2, s.y2);
         },
         200);
     std::printf("redraw %.1f us, series %.1f us, segments %.1f us (%zu): redraw / (series + segments) = %.2f\n",

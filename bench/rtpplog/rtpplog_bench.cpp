@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "bench_screen.h"
+#include "bench/common/bench_screen.h"
+#include "bench/common/bench_services.h"
 #include "module/key_codes.h"
 #include "objfile/price.h"
 #include "rtpplog/log_actions.h"
@@ -22,8 +23,6 @@
 namespace {
 
 std::string logFile;
-void nothing5(int, int, int, int, int) {}
-void nothing1(int) {}
 void noBar(int, int, int, int, int, int, int) {}
 // The log's DOS path is the one temporary file.
 int openFile(const char*, int) { return ::open(logFile.c_str(), O_RDONLY); }
@@ -83,16 +82,9 @@ struct Fixture {
         }
         if (::write(fd, all.data(), all.size()) != ssize_t(all.size())) std::abort();
         ::close(fd);
-        benchScreenOpen();
+        benchScreenOpen(640, 480);
         HostServices& s = hb.services;
-        s.draw_text = benchDrawText;
-        s.fill_rectangle = benchFill;
-        s.set_color = benchColor;
-        s.set_fill_color = benchFillColor;
-        s.set_text_align = benchAlign;
-        s.begin_draw = nothing5;
-        s.end_draw = nothing1;
-        s.hide_mouse = nothing1;
+        useBenchScreen(&s);
         s.draw_scroll_bar = noBar;
         s.open = openFile;
         s.read = readFile;

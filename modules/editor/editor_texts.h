@@ -1,6 +1,7 @@
 // The editor's own texts: menu items, headings, the window without data and its message boxes.
 #pragma once
 #include "module/menu_texts.h"
+#include "module/window_texts.h"
 
 inline constexpr char TEXT_MENU_HEAD[] = " Editor";
 inline constexpr char TEXT_SHOW_LABELS[] = "Show date labels";
@@ -11,7 +12,6 @@ inline constexpr char TEXT_SPLIT[] = "Split price...";
 
 inline constexpr char TEXT_LABEL_HEADING[] = "Date label";
 inline constexpr char TEXT_NO_MEMORY_TO_DISPLAY[] = "Not enough memory to display object";
-inline constexpr char TEXT_DATA_NOT_IN_MEMORY[] = "Data not in memory";
 inline constexpr char TEXT_OUTSIDE_DATA[] = "-";
 inline constexpr char TEXT_NA[] = "N/A";
 inline constexpr char TEXT_NT[] = "N/T";

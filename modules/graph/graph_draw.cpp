@@ -537,7 +537,7 @@ void drawLines(GraphCall& c) {
 void drawGraph(GraphCall& c) {
     const HostServices& s = *c.s;
     if (c.state == GRAPH_NO_DATA) {
-        centredMessage(c, TEXT_NO_DATA);
+        centredMessage(c, TEXT_DATA_NOT_IN_MEMORY);
         return;
     }
     if (c.state == GRAPH_INSUFFICIENT) {

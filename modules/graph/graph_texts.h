@@ -1,8 +1,8 @@
 // The graph window's own texts.
 #pragma once
 #include "module/menu_texts.h"
+#include "module/window_texts.h"
 
-inline constexpr char TEXT_NO_DATA[] = "Data not in memory";
 inline constexpr char TEXT_INSUFFICIENT[] = "Insufficient data";
 inline constexpr char TEXT_TITLE_FORMAT[] = "%s (%s year%s)";
 inline constexpr char TEXT_PERIOD_BAR[] = " 1  2  4 12 52  J";

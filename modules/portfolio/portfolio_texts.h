@@ -1,6 +1,7 @@
 // The portfolio window's own texts: menu, headings, row and statistics formats, dialog and
 // box texts, the print-out's lines.
 #pragma once
+#include "module/window_texts.h"
 
 // The menu.
 constexpr char TEXT_MENU_HEAD[] = " Portfolio";
@@ -21,7 +22,6 @@ constexpr char TEXT_PRICE_NA[] = "N/A";
 constexpr int CURRENT_PRICE_BLANK_CHARS = 29;
 constexpr char TEXT_HEADING[] = "Date     Object   Event          Price      Items      Value";
 constexpr char FORMAT_ROW[] = "%8s %-8s %-14s %10s %10s %10s";
-constexpr char TEXT_NO_DATA[] = "Data not in memory";
 constexpr char TEXT_NEW_OBJECT[] = "NONAME";
 
 // Event names, by event number - 1.

@@ -126,7 +126,7 @@ void paintNoData(PortfolioCall& c) {
     s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
     s.set_color(COLOR_TEXT);
     s.set_text_align(ALIGN_CENTRE);
-    s.draw_text((g.clientLeft + g.clientRight) / 2, (g.clientTop + g.clientBottom - c.hb->charHeight) / 2, TEXT_NO_DATA);
+    s.draw_text((g.clientLeft + g.clientRight) / 2, (g.clientTop + g.clientBottom - c.hb->charHeight) / 2, TEXT_DATA_NOT_IN_MEMORY);
     s.set_text_align(ALIGN_LEFT);
     s.end_draw(0);
 }

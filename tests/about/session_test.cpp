@@ -20,6 +20,7 @@
 #include "module/window_record.h"
 #include "objfile/byte_order.h"
 #include "picture.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -27,17 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-using Script = std::vector<std::string>;
 
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes readFile(const std::string& path) { return fileBytes(path); }
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Lines "Line 001 of the help file" ... from `first` (1-based) to `last`, each with `cut`
@@ -105,7 +97,6 @@ Area textArea(const WindowRect& r) {
     HelpLayout g = helpLayout(metrics(), r);
     return {g.textLeft, g.textTop, g.textRight, g.textBottom};
 }
-
 
 class AboutSession : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 
 #include "sessionrun/screenshot.h"
 #include "sessionrun/session_events.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -113,15 +114,7 @@ const std::string OTHER_DRIVER_BOX =
 const std::string DAMAGED_BOX = okBoxEvent("Message", {"Your desktopfile TQ.DT is damaged,", "starting with clean desktop."});
 const std::string BEEP = BEEP_EVENT;
 
-
 // ---- Scripts ----------------------------------------------------------------------------
-
-using Script = std::vector<std::string>;
-
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // A new object by the New dialog: its name, the period's Continue, the properties' Ok.
 Script newObject(const std::string& name) { return {"key Alt+N", "type " + name, "key Enter", "key Enter", "key Enter"}; }

@@ -19,6 +19,7 @@
 #include "sessionrun/screen_places.h"
 #include "sessionrun/screenshot.h"
 #include "sessionrun/session_events.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -26,23 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-using Script = std::vector<std::string>;
-
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // ---- Files ------------------------------------------------------------------------------
 
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+Bytes readFile(const std::string& path) { return fileBytes(path); }
+void writeFile(const std::string& path, const Bytes& bytes) { writeFileBytes(path, bytes); }
 
 // An object file of `days` trading days from `first`, prices 100.00, 100.01, ...
 Bytes objectFile(PackedDate first, int days) {

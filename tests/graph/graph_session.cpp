@@ -1,7 +1,6 @@
 #include "graph_session.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,39 +13,6 @@
 #include "sessionrun/session_run.h"
 
 namespace fs = std::filesystem;
-
-std::vector<int> Picture::rowsOf(int x, int y1, int y2, uint32_t c) const {
-    std::vector<int> rows;
-    for (int y = y1; y <= y2; y++)
-        if (at(x, y) == c) rows.push_back(y);
-    return rows;
-}
-
-int Picture::count(int x1, int y1, int x2, int y2, uint32_t c) const {
-    int n = 0;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) n += at(x, y) == c;
-    return n;
-}
-
-Picture readPicture(const std::string& path) {
-    Picture pic;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "no screenshot " << path;
-        return pic;
-    }
-    image.format = PNG_FORMAT_RGB;
-    pic.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
-        ADD_FAILURE() << "unreadable screenshot " << path;
-        return Picture{};
-    }
-    pic.width = int(image.width);
-    pic.height = int(image.height);
-    return pic;
-}
 
 void GraphSession::SetUp() {
     // Tests that start afresh inside one test call SetUp again: the root before goes first.

@@ -14,20 +14,8 @@
 #include "objfile/object_file.h"
 #include "objfile/packed_date.h"
 #include "objfile/price.h"
+#include "sessionrun/snap_picture.h"
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    uint32_t at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return 0xFFFFFFFFu;
-        const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    // The rows of column x, from y1 to y2, that have the colour.
-    std::vector<int> rowsOf(int x, int y1, int y2, uint32_t rgb) const;
-    int count(int x1, int y1, int x2, int y2, uint32_t rgb) const;
-};
-Picture readPicture(const std::string& path);
 
 constexpr uint32_t RGB_RED = 0xAA0000, RGB_BLACK = 0x000000, RGB_WHITE = 0xFFFFFF, RGB_BLUE = 0x0000AA;
 

@@ -18,6 +18,7 @@
 #include "graph/graph_call.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_draw.h"
+#include "graph_host_stand_ins.h"
 #include "objfile/extended_real.h"
 #include "objfile/trading_calendar.h"
 
@@ -29,7 +30,7 @@ struct Recorder {
     std::vector<std::string> textsDrawn;
 };
 Recorder rec;
-std::map<std::string, ObjectRecord*> objects;
+using graph_stand_ins::objects;
 
 void line(int x1, int y1, int x2, int y2) {
     rec.lines++;
@@ -60,37 +61,10 @@ void setGraphMode(int m) { graphMode = m; }
 int getGraphMode(void) { return graphMode; }
 void noArgs(void) {}
 void beep(void) { rec.beeps++; }
-ObjectRecord* findObject(const char* name) {
-    auto it = objects.find(name);
-    return it == objects.end() ? nullptr : it->second;
-}
-const PackedDate* calendarPosition(PackedDate d) {
-    CalendarPos p = calendarPosOnOrBefore(d);
-    return p < 0 || p >= CALENDAR_DAYS ? nullptr : tradingCalendar() + p;
-}
 PackedDate todayDate = packDate(2024, 3, 15);
 PackedDate today(void) { return todayDate; }
-char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
-    std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
-    return out;
-}
 int dateLabelWidth = 64;
 int dateWidth(const DateFormatPair*) { return dateLabelWidth; }
-uint32_t percentChange(Price a, Price b, int) {
-    uint64_t diff = a > b ? a - b : b - a;
-    return a ? uint32_t(diff * 25600u / a) : 0;
-}
-uint32_t fixedDivide(uint32_t a, uint32_t b, int n) { return b ? uint32_t((uint64_t(a) << n) / b) : 0xFFFFFFFFu; }
-char* formatReal(const uint8_t* real, int decimals, char* out) {
-    std::snprintf(out, 40, "%.*Lf", decimals, decodeExtendedReal(real));
-    return out;
-}
-void parseReal(const char* t, uint8_t* out) { encodeExtendedReal(std::strtold(t, nullptr), out); }
-int toInt(const char* t) { return std::atoi(t); }
-char* fitText(const char* t, int, int width, char* out) {
-    std::snprintf(out, size_t(width < 0 ? 0 : width) + 1, "%s", t);
-    return out;
-}
 void noRange(int, int) {}
 
 class Redraw : public ::testing::Test {
@@ -113,27 +87,12 @@ public:
         s.put_image = image;
         s.set_graph_text_mode = setGraphMode;
         s.get_graph_text_mode = getGraphMode;
-        s.find_object = findObject;
-        s.calendar_position = calendarPosition;
         s.today = today;
-        s.format_date = formatDate;
         s.date_text_width = dateWidth;
-        s.percent_change = percentChange;
-        s.fixed_divide = fixedDivide;
-        s.format_real = formatReal;
-        s.parse_real = parseReal;
-        s.atoi = toInt;
-        s.fit_text = fitText;
         s.beep = beep;
         s.set_menu_item = [](int, int, const char*) {};
         s.mouse_x_range = s.mouse_y_range = noRange;
-        hb.charWidth = 8;
-        hb.charHeight = 8;
-        hb.lineSpacing = 2;
-        hb.bottomBandHeight = 18;
-        hb.rightBandWidth = 18;
-        hb.calendar = tradingCalendar();
-        hb.calendarLength = uint16_t(CALENDAR_DAYS);
+        useGraphHostStandIns(&hb);
         std::strcpy(object.name, "ABC");
         object.info.precisionBits = 8;
         object.info.leftLabelWidth = object.info.rightLabelWidth = 6;

@@ -50,7 +50,7 @@ protected:
 TEST_F(GraphWindow, PlotsEachPriceOnItsRowAndColumn) {
     SessionOutcome r = open(snapLine(snap("graph")));
     ASSERT_EQ(r.status, 0);
-    Picture pic = readPicture(snap("graph"));
+    Picture pic = snapPicture(snap("graph"));
     Plot p = plotOf(20);
     for (int k = 0; k < 20; k++) {
         int y = p.y(10 + k, 10, 29);
@@ -68,7 +68,7 @@ TEST_F(GraphWindow, PlotsTheSameWayOnTheLargeScreen) {
     writeDesktop("ABC", viewOf(MON_12_FEB, 20), true, large, 3);
     SessionOutcome r = run(START + LOAD_OBJECTS + snapLine(snap("large")), TODAY, "1024x768");
     ASSERT_EQ(r.status, 0);
-    Picture pic = readPicture(snap("large"));
+    Picture pic = snapPicture(snap("large"));
     ASSERT_EQ(pic.width, 1024);
     // 636 pixels of pane: 39 intervals are wanted, the step is 0.5 and the scale 10 to 29 again.
     Plot p = plotOf(20, true, large);
@@ -99,7 +99,7 @@ TEST_F(GraphWindow, TitleCountsYearsInFixedPoint) {
         writeDesktop("ABC", viewOf(info.graphFirstDate, info.graphLength));
         // The whole file is loaded: the open dialog's period is set to its first day.
         run(START + LOAD_OBJECTS + snapLine(snap("title")), TODAY);
-        Picture pic = readPicture(snap("title"));
+        Picture pic = snapPicture(snap("title"));
         Plot p = plotOf(c.days);
         auto [lo, hi] = titleExtent(pic, p);
         int width = int(std::strlen(c.title)) * 8, centre = p.L + (p.R - p.L) / 2;
@@ -113,7 +113,7 @@ TEST_F(GraphWindow, TitleCountsYearsInFixedPoint) {
 TEST_F(GraphWindow, ShortPeriodSaysInsufficientData) {
     ObjectInfo info = plainInfo(MON_12_FEB, 1);
     SessionOutcome r = open(snapLine(snap("short")), &info);
-    Picture pic = readPicture(snap("short"));
+    Picture pic = snapPicture(snap("short"));
     const WindowRect w = GRAPH_RECT;
     int cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2, half = 17 * 8 / 2;
     EXPECT_GT(pic.count(cx - half, cy, cx + half, cy + 15, RGB_BLACK), 100);
@@ -125,7 +125,7 @@ TEST_F(GraphWindow, ObjectNotLoadedSaysDataNotInMemory) {
     writeObject("ABC", MON_12_FEB, rising(), plainInfo(MON_12_FEB, 20));
     writeDesktop("ABC", viewOf(MON_12_FEB, 20));
     run(START + snapLine(snap("nodata")), TODAY);
-    Picture pic = readPicture(snap("nodata"));
+    Picture pic = snapPicture(snap("nodata"));
     const WindowRect w = GRAPH_RECT;
     int cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2, half = 18 * 8 / 2;
     EXPECT_GT(pic.count(cx - half, cy, cx + half, cy + 15, RGB_BLACK), 100);
@@ -138,7 +138,7 @@ TEST_F(GraphWindow, NoTradingDayIsBridgedAndAnEmptyDayBreaksTheLine) {
         std::vector<Price> prices = rising();
         prices[5] = gap;
         open(snapLine(snap("gap")), nullptr, prices);
-        Picture pic = readPicture(snap("gap"));
+        Picture pic = snapPicture(snap("gap"));
         Plot p = plotOf(20);
         int middle = (p.x(4) + p.x(6)) / 2;
         int reds = int(pic.rowsOf(middle, p.T, p.B, RGB_RED).size());
@@ -170,7 +170,7 @@ TEST_F(GraphWindow, LegendAndPlotMarksAreSavedWithTheObject) {
     EXPECT_EQ(got[2].plotmark, 0) << "a CONST line never gets a mark";
     EXPECT_EQ(got[7].plotmark, 8);
     // The filled squares of line 1 around its points.
-    Picture pic = readPicture(snap("marks"));
+    Picture pic = snapPicture(snap("marks"));
     Plot p = plotOf(20);
     EXPECT_EQ(pic.count(p.x(3) - 2, p.y(13, 10, 29) - 2, p.x(3) + 2, p.y(13, 10, 29) + 2, RGB_RED), 25);
 }
@@ -266,11 +266,11 @@ TEST_F(GraphWindow, ZoomInOnTwoMarksAndOutAgain) {
     EXPECT_EQ(views[0].zoomMark1, -1);
     EXPECT_EQ(views[0].zoomMark2, -1);
     // The marks in exclusive-or: brown on white shows light blue.
-    Picture marks = readPicture(snap("marks"));
+    Picture marks = snapPicture(snap("marks"));
     EXPECT_GT(int(marks.rowsOf(p.x(10), p.T + 1, p.B - 1, 0x5555FF).size()), 200);
     EXPECT_GT(int(marks.rowsOf(p.x(19), p.T + 1, p.B - 1, 0x5555FF).size()), 200);
     // Zoomed: day 10 (price 20) at the left edge.
-    Picture in = readPicture(snap("in"));
+    Picture in = snapPicture(snap("in"));
     Plot z = plotOf(10);
     EXPECT_EQ(in.at(z.x(0), z.y(20, 20, 29)), RGB_RED);
     SetUp();
@@ -343,7 +343,7 @@ TEST_F(GraphWindow, TrendLineDrawnWithTheMouseAndRemoved) {
     EXPECT_EQ(views[0].modeFlags & 1, 0) << "drawing is disarmed";
     EXPECT_TRUE(views[0].toolStates & (1u << 4));
     // White in exclusive-or on white is black.
-    Picture pic = readPicture(snap("trend"));
+    Picture pic = snapPicture(snap("trend"));
     EXPECT_EQ(pic.at((x1 + x2) / 2, (y1 + y2) / 2), RGB_BLACK);
     SetUp();
     open(clickAt(w.left + 12, button4) + drag + clickAt(w.left + 12, button5) + "key Alt+F4\n");
@@ -372,7 +372,7 @@ TEST_F(GraphWindow, DamagedViewIsShownAsTheObjectsPeriod) {
     writeDesktop("ABC", v);
     SessionOutcome r = run(START + LOAD_OBJECTS + snapLine(snap("damaged")) + "key Alt+F4\n", TODAY);
     EXPECT_EQ(r.status, 0);
-    Picture pic = readPicture(snap("damaged"));
+    Picture pic = snapPicture(snap("damaged"));
     Plot p = plotOf(20);
     EXPECT_EQ(pic.at(p.x(0), p.y(10, 10, 29)), RGB_RED);
     std::vector<GraphView> views = desktopViews();
@@ -414,7 +414,7 @@ TEST_F(GraphWindow, DataLabelAtTheLeftEdgeIsPulledInsideWithALeaderLine) {
     ObjectInfo info = plainInfo(MON_12_FEB, 5);
     info.graphLines[0].format |= 1u << 4;  // data labels
     open(snapLine(snap("labels")), &info, rising(5));
-    Picture pic = readPicture(snap("labels"));
+    Picture pic = snapPicture(snap("labels"));
     Plot p = plotOf(5);
     int y = p.y(10, 10, 14);
     // The label "10.00" is 40 pixels wide: it starts at L + 1 instead of 20 left of the point.
@@ -463,7 +463,7 @@ TEST_F(GraphWindow, DateLabelStandsAboveItsDayOnTheLineThatCarriesIt) {
     writeObject("ABC", MON_12_FEB, rising(10), info, {early, label});
     writeDesktop("ABC", viewOf(MON_12_FEB, 10));
     run(START + LOAD_OBJECTS + snapLine(snap("datelabel")), TODAY);
-    Picture pic = readPicture(snap("datelabel"));
+    Picture pic = snapPicture(snap("datelabel"));
     Plot p = plotOf(10);
     int x = p.x(4), y = p.y(14, 10, 19);
     // "EX" centred on the point, 12 pixels above it, and its leader line straight down.
@@ -484,7 +484,7 @@ TEST_F(GraphWindow, LegendEntriesStackBelowThePaneTop) {
         encodeGraphLine(l, &info, i + 1);
     }
     open(snapLine(snap("legend")), &info);
-    Picture pic = readPicture(snap("legend"));
+    Picture pic = snapPicture(snap("legend"));
     Plot p = plotOf(20);
     // The sample strokes at R - 2w, one character height below the top, then every h + 2.
     int x = p.R - 2 * 8 - 8;

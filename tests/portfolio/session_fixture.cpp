@@ -16,14 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) { writeFileBytes(path, bytes); }
+std::vector<uint8_t> readFile(const std::string& path) { return fileBytes(path); }
 
 // The first file below the directory whose name is `name` (in any case), or "".
 std::string findFile(const std::string& dir, const std::string& name) {
@@ -107,10 +101,7 @@ std::string PortfolioSession::printFile(const std::string& name) const {
 }
 
 Picture PortfolioSession::picture(const std::string& name) const {
-    std::string error;
-    Picture pic = readScreenshot(snapPath(name), &error);
-    if (!error.empty()) ADD_FAILURE() << error;
-    return pic;
+    return snapPicture(snapPath(name));
 }
 
 bool PortfolioSession::showsText(const Picture& pic, const std::string& text, uint32_t color) const {

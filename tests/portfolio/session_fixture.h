@@ -12,7 +12,7 @@
 #include "objfile/packed_date.h"
 #include "objfile/portfolio_file.h"
 #include "objfile/price.h"
-#include "screenshot/screenshot.h"
+#include "sessionrun/snap_picture.h"
 
 constexpr uint32_t INK_BLACK = 0x000000;
 constexpr uint32_t INK_WHITE = 0xFFFFFF;  // the text of the selection bar
@@ -21,9 +21,6 @@ struct PortfolioRun {
     int status = -1;
     std::vector<std::string> log;  // without the module lines
 };
-
-// A screenshot as RGB pixels.
-using Picture = Screenshot;
 
 class PortfolioSession : public ::testing::Test {
 protected:

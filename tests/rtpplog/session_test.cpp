@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "module/capture_log_record.h"
-#include "screenshot/screenshot.h"
+#include "sessionrun/snap_picture.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "startup/factory_table.h"
 
@@ -34,11 +35,6 @@ constexpr char TIME_PREFIX[] = "Fri 15/03/24 8:05 AM ";
 constexpr size_t WINDOW_SIZE = 96;
 constexpr uint8_t KIND_LOG = 9;
 
-using Script = std::vector<std::string>;
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 const Script OPEN_LOG = {"key F9", "key Alt+L", "key Enter"};
 const Script EXIT = {"key Alt+F4"};
 // Options, "RTPP log..." and Options, "Save" from the keyboard, on a desktop without a log
@@ -78,15 +74,6 @@ std::string jsonLines(int from, int count) {
     std::string out;
     for (int i = from; i < from + count; i++) out += lineOf(i) + "\\r\\n";
     return out;
-}
-
-using Picture = Screenshot;
-
-Picture readPicture(const std::string& path) {
-    std::string error;
-    Picture pic = readScreenshot(path, &error);
-    if (!error.empty()) ADD_FAILURE() << error;
-    return pic;
 }
 
 struct Rect {
@@ -241,7 +228,7 @@ TEST_F(LogSession, TheKeysMoveTheViewUpToItsLimitsAndSoundAtThem) {
     writeFile(logPath(), records(w.topLine, 40 - w.topLine));
     Session fresh = run(OPEN_LOG + Script{snap("fresh")} + EXIT);
     EXPECT_EQ(fresh.status, 0);
-    EXPECT_TRUE(sameText(readPicture(snapPath("moved")), readPicture(snapPath("fresh")), w.rect));
+    EXPECT_TRUE(sameText(snapPicture(snapPath("moved")), snapPicture(snapPath("fresh")), w.rect));
 }
 
 TEST_F(LogSession, TheColumnKeysStopAtTheLastColumnOfTheLongestLine) {
@@ -256,7 +243,7 @@ TEST_F(LogSession, TheColumnKeysStopAtTheLastColumnOfTheLongestLine) {
     EXPECT_GT(columns, 60);
     EXPECT_LT(columns, 80);
     // The lines are shorter than the offset: the text area is empty.
-    EXPECT_TRUE(inkedRows(readPicture(snapPath("right")), w.rect).empty());
+    EXPECT_TRUE(inkedRows(snapPicture(snapPath("right")), w.rect).empty());
 }
 
 TEST_F(LogSession, AShortLogIsShownFromTheTopWithLockToLastOnOrOff) {
@@ -268,7 +255,7 @@ TEST_F(LogSession, AShortLogIsShownFromTheTopWithLockToLastOnOrOff) {
     ASSERT_TRUE(w.found);
     EXPECT_EQ(w.flags & 1, 1);
     EXPECT_EQ(w.topLine, 0);
-    Picture a = readPicture(snapPath("plain")), b = readPicture(snapPath("locked"));
+    Picture a = snapPicture(snapPath("plain")), b = snapPicture(snapPath("locked"));
     EXPECT_TRUE(sameText(a, b, w.rect));
     EXPECT_EQ(inkedRows(a, w.rect).empty(), false);
 }
@@ -350,7 +337,7 @@ TEST_F(LogSession, LockToLastShowsRecordsAppendedBetweenTwoSteps) {
     // The same as a window opened on the longer log and locked to its end.
     Session fresh = run(OPEN_LOG + Script{"key F10", snap("fresh")} + EXIT);
     EXPECT_EQ(logWindow().topLine, w.topLine);
-    EXPECT_TRUE(sameText(readPicture(snapPath("after")), readPicture(snapPath("fresh")), w.rect));
+    EXPECT_TRUE(sameText(snapPicture(snapPath("after")), snapPicture(snapPath("fresh")), w.rect));
 }
 
 TEST_F(LogSession, APartlyWrittenLastRecordIsLeftOut) {
@@ -406,7 +393,7 @@ TEST_F(LogSession, DeleteAsksAndTheWindowShowsNoMessages) {
     LogWindow w = logWindow();
     EXPECT_EQ(w.lineCount, 0);
     // "No messages" alone, in the middle of the text area.
-    std::vector<int> rows = inkedRows(readPicture(snapPath("deleted")), w.rect);
+    std::vector<int> rows = inkedRows(snapPicture(snapPath("deleted")), w.rect);
     ASSERT_FALSE(rows.empty());
     int middle = (w.rect.top + 24 + w.rect.bottom - 19) / 2;
     EXPECT_LE(rows.back() - rows.front(), 16);
@@ -415,7 +402,7 @@ TEST_F(LogSession, DeleteAsksAndTheWindowShowsNoMessages) {
     // The same picture as a window on a missing log.
     Session missing = run(OPEN_LOG + Script{snap("missing")} + EXIT);
     EXPECT_TRUE(events(missing, "message_box").empty()) << "a missing log is no error";
-    EXPECT_TRUE(sameText(readPicture(snapPath("deleted")), readPicture(snapPath("missing")), w.rect));
+    EXPECT_TRUE(sameText(snapPicture(snapPath("deleted")), snapPicture(snapPath("missing")), w.rect));
 }
 
 TEST_F(LogSession, PrintWritesEveryLineAndOneMoreLineEnd) {
@@ -436,7 +423,7 @@ TEST_F(LogSession, PrintingAMissingLogPrintsOneEmptyLineAndShowsNoMessages) {
     ASSERT_EQ(prints.size(), 1u);
     EXPECT_NE(prints[0].find("\"text\":\"\\r\\n\"}"), std::string::npos) << prints[0];
     LogWindow w = logWindow();
-    Picture before = readPicture(snapPath("before")), printed = readPicture(snapPath("printed"));
+    Picture before = snapPicture(snapPath("before")), printed = snapPicture(snapPath("printed"));
     EXPECT_FALSE(sameText(before, printed, w.rect)) << "\"No messages.\" has its full stop";
     EXPECT_EQ(inkedRows(before, w.rect), inkedRows(printed, w.rect)) << "in the same place";
 }

@@ -45,3 +45,17 @@ inline std::string openFirstSetWindowScript() {
 // The open dialog at 640x480 (61 by 22 cells): its Length field, columns 10 to 16 of line 12.
 inline CentredCells openDialogCells() { return centredCells(640, 480, 61, 22); }
 inline ScreenPoint openDialogLengthField() { return openDialogCells().at(13, 12, 0, 9); }
+
+// The menu bar at 640x480: one character and 4 pixels high, its heads a character in from the
+// left with a space between them. A pull-down opens below the bar with two pixels of frame,
+// then its items a line (18 pixels) each and its separators half a line.
+constexpr int MENU_BAR_HEIGHT = 20;
+inline ScreenPoint menuHead(int column) { return {column * 8 + 4, MENU_BAR_HEIGHT / 2 - 2}; }
+inline ScreenPoint menuItem(int column, int linesAbove, int separatorsAbove) {
+    return {column * 8, MENU_BAR_HEIGHT - 1 + 2 + linesAbove * 18 + separatorsAbove * 9 + 9};
+}
+// The main menu's File head and its Import and Export items: below New, Open, Save, Save all
+// and a separator.
+inline ScreenPoint fileMenuHead() { return menuHead(2); }
+inline ScreenPoint importMenuItem() { return menuItem(5, 4, 1); }
+inline ScreenPoint exportMenuItem() { return menuItem(5, 5, 1); }

@@ -16,6 +16,20 @@ std::string colourText(uint32_t c) {
 
 }  // namespace
 
+std::vector<int> Picture::rowsOf(int x, int y1, int y2, uint32_t colour) const {
+    std::vector<int> rows;
+    for (int y = y1; y <= y2; y++)
+        if (at(x, y) == colour) rows.push_back(y);
+    return rows;
+}
+
+int Picture::count(int x1, int y1, int x2, int y2, uint32_t colour) const {
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += at(x, y) == colour;
+    return n;
+}
+
 Picture readPicture(const std::string& path) {
     Picture pic;
     png_image image{};

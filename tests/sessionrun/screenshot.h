@@ -9,11 +9,16 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;  // rows of R, G, B
     bool empty() const { return width == 0 || height == 0; }
-    // The colour at (x, y) as 0xRRGGBB.
+    // The colour at (x, y) as 0xRRGGBB; 0xFFFFFFFF (no colour) outside the picture.
     uint32_t at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0xFFFFFFFFu;
         const uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
         return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
+    // The rows of column x, from y1 to y2, that have the colour.
+    std::vector<int> rowsOf(int x, int y1, int y2, uint32_t colour) const;
+    // The pixels of the inclusive rectangle that have the colour.
+    int count(int x1, int y1, int x2, int y2, uint32_t colour) const;
     bool operator==(const Picture&) const = default;
 };
 

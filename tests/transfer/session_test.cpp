@@ -16,26 +16,19 @@
 #include "objfile/object_file_reader.h"
 #include "objfile/packed_date.h"
 #include "objfile/trading_calendar.h"
-#include "screenshot/screenshot.h"
 #include "sessionrun/session_events.h"
+#include "sessionrun/screen_places.h"
+#include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
+#include "sessionrun/snap_picture.h"
 #include "startup/factory_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-using Script = std::vector<std::string>;
 
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes readFile(const std::string& path) { return fileBytes(path); }
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -44,11 +37,9 @@ std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-using Shot = Screenshot;
-
 // The pixels of the mark cell of a row of the import dialog's file list (640 x 480) that
 // differ from the cell's ground, whatever the row's highlight.
-int markInk(const Shot& shot, int row) {
+int markInk(const Picture& shot, int row) {
     int x1 = 171, x2 = 178, y1 = 156 + 18 * row, y2 = 171 + 18 * row;
     std::map<uint32_t, int> colours;
     for (int y = y1; y <= y2; y++)
@@ -56,13 +47,6 @@ int markInk(const Shot& shot, int row) {
     int ground = 0, all = 0;
     for (auto [c, n] : colours) ground = std::max(ground, n), all += n;
     return all - ground;
-}
-
-Shot readShot(const std::string& path) {
-    std::string error;
-    Shot shot = readScreenshot(path, &error);
-    if (!error.empty()) ADD_FAILURE() << error;
-    return shot;
 }
 
 // ---- The event log ----------------------------------------------------------------------
@@ -82,8 +66,8 @@ std::string replaceQuestion(const std::string& name, int chosen) {
 // ---- Scripts ----------------------------------------------------------------------------
 
 // The File menu's items, clicked: the menu keeps the item chosen last.
-const Script IMPORT = {"click 20 8", "click 40 111"};
-const Script EXPORT = {"click 20 8", "click 40 129"};
+const Script IMPORT = {clickAt(fileMenuHead()), clickAt(importMenuItem())};
+const Script EXPORT = {clickAt(fileMenuHead()), clickAt(exportMenuItem())};
 const Script SELECT_ALL = {"key Alt+S"};
 const Script OK = {"key Enter"};
 const Script SAVE_ALL = {"key F12"};
@@ -220,7 +204,7 @@ TEST_F(TransferSession, MarkedFilesAreImportedSavedAndReadBack) {
     EXPECT_EQ(b.prices, (std::vector<Price>{7 * 256, 7 * 256 + 64}));
     EXPECT_FALSE(fs::exists(cPath("OBJECTS/CCC.TQO")));
     // The marks: the first two rows of the file list carry one, the third none.
-    Shot shot = readShot(snapPath("marked"));
+    Picture shot = snapPicture(snapPath("marked"));
     EXPECT_GT(markInk(shot, 0), 3);
     EXPECT_GT(markInk(shot, 1), 3);
     EXPECT_EQ(markInk(shot, 2), 0);
@@ -311,7 +295,7 @@ TEST_F(TransferSession, BothDialogsAreCentredAtBothScreenSizes) {
         fs::remove(cPath("TQ/TQ.DT"));
         run(IMPORT + Script{snap("import" + screen)} + SELECT_ALL + OK + EXPORT + Script{snap("export" + screen)}, screen);
         for (const auto& [name, columns] : {std::pair<std::string, int>{"import", 42}, {"export", 38}}) {
-            Shot shot = readShot(snapPath(name + screen));
+            Picture shot = snapPicture(snapPath(name + screen));
             ASSERT_GT(shot.width, 0);
             // The first row of blue below the menu bar is the title bar's top.
             int top = -1;
