@@ -46,8 +46,9 @@ void PortfolioSession::SetUp() {
     setConfigTempDirectory(config, "C:\\TQ");
     setConfigPrinterPort(config, "FILE");
     std::string lead = "LEAD!02.10";
-    std::vector<uint8_t> file(lead.begin(), lead.end());
-    file.insert(file.end(), config.bytes, config.bytes + CONFIG_RECORD_SIZE);
+    std::vector<uint8_t> file(lead.size() + CONFIG_RECORD_SIZE);
+    std::memcpy(file.data(), lead.data(), lead.size());
+    std::memcpy(file.data() + lead.size(), config.bytes, CONFIG_RECORD_SIZE);
     writeFile(root + "/c/TQ/TQ.CFG", file);
     fontBuiltin(&font, 16);
 }
