@@ -30,8 +30,6 @@ struct SessionResult {
 };
 
 SessionResult runSession(const SessionSetup& setup);
-// The setup's former name, kept for the tests that use it.
-using SessionRunSpec = SessionSetup;
 
 // A new directory /tmp/PREFIX-XXXXXX, or "" when it cannot be made.
 std::string makeTempRoot(const std::string& prefix);

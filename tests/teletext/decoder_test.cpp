@@ -61,7 +61,7 @@ TEST(OddParity, CharactersWithEvenParityAreErrors) {
 }
 
 TEST(T42Decoder, HeaderGivesPageSubcodeControlBitsAndText) {
-    HeaderSpec h;
+    HeaderFields h;
     h.magazine = 3;
     h.page = 0x45;
     h.subcode = 0x1A7F;
@@ -81,7 +81,7 @@ TEST(T42Decoder, HeaderGivesPageSubcodeControlBitsAndText) {
 }
 
 TEST(T42Decoder, APageEndsAtTheNextHeaderOfItsMagazineOnly) {
-    HeaderSpec a, b, c;
+    HeaderFields a, b, c;
     a.magazine = 1, a.page = 0x00, a.text = "A";
     b.magazine = 2, b.page = 0x00, b.text = "B";
     c.magazine = 1, c.page = 0x01, c.text = "C";
@@ -101,7 +101,7 @@ TEST(T42Decoder, APageEndsAtTheNextHeaderOfItsMagazineOnly) {
 }
 
 TEST(T42Decoder, SerialModeEndsEveryMagazinesPage) {
-    HeaderSpec a, b;
+    HeaderFields a, b;
     a.magazine = 1, a.text = "A";
     b.magazine = 2, b.serial = true, b.text = "B";
     auto pages = decodeT42({headerPacket(a), rowPacket(1, 1, "a1"), headerPacket(b), rowPacket(1, 2, "lost")});
@@ -112,7 +112,7 @@ TEST(T42Decoder, SerialModeEndsEveryMagazinesPage) {
 }
 
 TEST(T42Decoder, MagazineZeroIsEight) {
-    HeaderSpec h;
+    HeaderFields h;
     h.magazine = 8;
     h.page = 0x99;
     auto pages = decodeT42({headerPacket(h)});
@@ -122,7 +122,7 @@ TEST(T42Decoder, MagazineZeroIsEight) {
 }
 
 TEST(T42Decoder, DamagedAddressesAreDroppedAndSingleErrorsCorrected) {
-    HeaderSpec h;
+    HeaderFields h;
     h.text = "HEADER";
     Packet damagedRow = rowPacket(1, 2, "never");
     damagedRow[1] ^= 0x03;  // two wrong bits in the row address
@@ -140,7 +140,7 @@ TEST(T42Decoder, DamagedAddressesAreDroppedAndSingleErrorsCorrected) {
 }
 
 TEST(T42Decoder, AHeaderWithALostPageAddressEndsThePageAndKeepsNoRows) {
-    HeaderSpec a, b;
+    HeaderFields a, b;
     a.text = "A";
     b.page = 0x01;
     Packet lost = headerPacket(b);
@@ -151,7 +151,7 @@ TEST(T42Decoder, AHeaderWithALostPageAddressEndsThePageAndKeepsNoRows) {
 }
 
 TEST(T42Decoder, AttributesStayAndRowsAboveTwentyFourCarryNoText) {
-    HeaderSpec h;
+    HeaderFields h;
     std::string colours = std::string("\x01") + "red" + "\x12" + "mosaic";
     auto pages = decodeT42({headerPacket(h), rowPacket(1, 1, colours), rowPacket(1, 27, "links")});
     ASSERT_EQ(pages.size(), 1u);

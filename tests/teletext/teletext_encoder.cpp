@@ -25,7 +25,7 @@ void characters(Packet* p, const std::string& text, size_t count) {
 
 }  // namespace
 
-Packet headerPacket(const HeaderSpec& h) {
+Packet headerPacket(const HeaderFields& h) {
     Packet p;
     address(&p, h.magazine, 0);
     int s1 = h.subcode & 15, s2 = (h.subcode >> 4) & 7, s3 = (h.subcode >> 8) & 15, s4 = (h.subcode >> 12) & 3;
@@ -55,7 +55,7 @@ std::vector<uint8_t> packetStream(const std::vector<Packet>& packets) {
 }
 
 std::vector<Packet> pagePackets(const PageSpec& s) {
-    HeaderSpec h;
+    HeaderFields h;
     h.magazine = s.page / 100;
     h.page = ((s.page / 10) % 10) << 4 | (s.page % 10);
     h.subcode = s.subcode;

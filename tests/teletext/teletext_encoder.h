@@ -11,7 +11,7 @@ extern const uint8_t HAMMING_CODE[16];
 
 uint8_t oddParity(uint8_t c);
 
-struct HeaderSpec {
+struct HeaderFields {
     int magazine = 1;  // 1 to 8
     int page = 0x00;   // the page byte, tens and units in hex
     int subcode = 0;   // four hex digits S4 S3 S2 S1
@@ -23,7 +23,7 @@ struct HeaderSpec {
 
 using Packet = std::vector<uint8_t>;  // 42 bytes
 
-Packet headerPacket(const HeaderSpec& h);
+Packet headerPacket(const HeaderFields& h);
 // A text row (1 to 24, or 25 and up for other packets) of 40 characters, padded with blanks.
 Packet rowPacket(int magazine, int row, const std::string& text);
 // The bytes of a run of packets.
