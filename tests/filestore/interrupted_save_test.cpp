@@ -92,21 +92,7 @@ TEST_F(InterruptedSaveTest, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
     int killedWithoutFile = 0;
     for (int round = 0; round < 20; round++) {
         SCOPED_TRACE(round);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned i = 0;; i++) {
-                for (size_t k = 0; k < windowDays; k++) o->prices[k] = i % 2 ? VALUE_B : VALUE_A;
-                o->modified = 1;
-                saveObject(hb, o, 1);
-            }
-        }
-        timespec wait{0, long(std::uniform_int_distribution<int>(1, 40)(random)) * 1000000L};
-        nanosleep(&wait, nullptr);
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_NO_FATAL_FAILURE(saveUntilKilled(o, hb, windowDays, random));
 
         ObjectFileData back;
         if (!exists(path)) {
