@@ -83,26 +83,51 @@ const PackedDate* hostCalendarPosition(PackedDate date) {
 // most "September", two separators and the NUL.
 static constexpr size_t DATE_TEXT_MAX = 40;
 
+namespace {
+
+// `value` (0 to 9999) in decimal, at least `digits` digits with leading zeros.
+void putNumber(char* out, int value, int digits) {
+    char d[5];
+    int n = 0;
+    do {
+        d[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && n < 4);
+    while (n < digits) d[n++] = '0';
+    while (n) *out++ = d[--n];
+    *out = 0;
+}
+
+// The first `n` characters of `name` (all of it when shorter).
+void putName(char* out, const char* name, size_t n) {
+    size_t k = 0;
+    for (; k < n && name[k]; ++k) out[k] = name[k];
+    out[k] = 0;
+}
+
+}  // namespace
+
+// The parts are written by hand: a repaint of the editor formats a date for each of its rows.
 char* hostFormatDate(PackedDate date, const DateFormatPair* format, char* buffer) {
     buffer[0] = 0;
     if (!format || !isValidPackedDate(date)) return buffer;
     int year = dateYear(date), month = dateMonth(date), day = dateDay(date);
     char dayText[4] = "", monthText[12] = "", yearText[6] = "";
     switch (dateFormatDay(*format)) {
-    case DATE_DAY_NUMBER: std::snprintf(dayText, sizeof dayText, "%d", day); break;
-    case DATE_DAY_TWO_DIGITS: std::snprintf(dayText, sizeof dayText, "%02d", day); break;
+    case DATE_DAY_NUMBER: putNumber(dayText, day, 1); break;
+    case DATE_DAY_TWO_DIGITS: putNumber(dayText, day, 2); break;
     default: break;
     }
     switch (dateFormatMonth(*format)) {
-    case DATE_MONTH_NUMBER: std::snprintf(monthText, sizeof monthText, "%d", month); break;
-    case DATE_MONTH_TWO_DIGITS: std::snprintf(monthText, sizeof monthText, "%02d", month); break;
-    case DATE_MONTH_SHORT: std::snprintf(monthText, sizeof monthText, "%.3s", MONTHS[month - 1]); break;
-    case DATE_MONTH_FULL: std::snprintf(monthText, sizeof monthText, "%s", MONTHS[month - 1]); break;
+    case DATE_MONTH_NUMBER: putNumber(monthText, month, 1); break;
+    case DATE_MONTH_TWO_DIGITS: putNumber(monthText, month, 2); break;
+    case DATE_MONTH_SHORT: putName(monthText, MONTHS[month - 1], 3); break;
+    case DATE_MONTH_FULL: putName(monthText, MONTHS[month - 1], sizeof monthText - 1); break;
     default: break;
     }
     switch (dateFormatYear(*format)) {
-    case DATE_YEAR_TWO_DIGITS: std::snprintf(yearText, sizeof yearText, "%02d", year % 100); break;
-    case DATE_YEAR_FOUR_DIGITS: std::snprintf(yearText, sizeof yearText, "%04d", year); break;
+    case DATE_YEAR_TWO_DIGITS: putNumber(yearText, year % 100, 2); break;
+    case DATE_YEAR_FOUR_DIGITS: putNumber(yearText, year, 4); break;
     default: break;
     }
     const char* parts[3];
@@ -117,7 +142,7 @@ char* hostFormatDate(PackedDate date, const DateFormatPair* format, char* buffer
     unsigned weekdayMode = dateFormatWeekday(*format);
     if (weekdayMode == DATE_WEEKDAY_SHORT || weekdayMode == DATE_WEEKDAY_FULL) {
         char name[12];
-        std::snprintf(name, sizeof name, weekdayMode == DATE_WEEKDAY_SHORT ? "%.3s" : "%s", WEEKDAYS[weekday]);
+        putName(name, WEEKDAYS[weekday], weekdayMode == DATE_WEEKDAY_SHORT ? 3 : sizeof name - 1);
         put(&p, end, name);
     }
     char separator[2] = {dateFormatSeparator(*format), 0};
@@ -133,7 +158,17 @@ char* hostFormatDate(PackedDate date, const DateFormatPair* format, char* buffer
     return buffer;
 }
 
+// The longest text is worked out once for each format (the editor asks at every cursor move)
+// and kept in a few places, the oldest given up first.
 int dateTextLength(const DateFormatPair* format) {
+    struct Known {
+        DateFormatPair format;
+        int length;
+    };
+    static Known known[8];
+    static int count = 0, next = 0;
+    for (int i = 0; i < count; i++)
+        if (known[i].format.word0 == format->word0 && known[i].format.word1 == format->word1) return known[i].length;
     // The widest names: "Wednesday" and "September", on a two-digit day.
     char text[DATE_TEXT_MAX];
     int longest = 0;
@@ -144,6 +179,9 @@ int dateTextLength(const DateFormatPair* format) {
             if (n > longest) longest = n;
         }
     }
+    known[next] = {*format, longest};
+    next = (next + 1) % 8;
+    if (count < 8) count++;
     return longest;
 }
 

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "host/date_services.h"
 #include "host_fixture.h"
@@ -61,6 +63,23 @@ TEST_F(DateServices, DateTextWidthIsTheLongestText) {
     EXPECT_EQ(s->date_text_width(&full), 8 * int(std::strlen("Wednesday 22 September 2000")));
     DateFormatPair year = makeDateFormat(DATE_WEEKDAY_NONE, DATE_DAY_NONE, DATE_MONTH_NONE, DATE_YEAR_TWO_DIGITS, DATE_ORDER_DMY, '/');
     EXPECT_EQ(dateTextLength(&year), 2);
+}
+
+// The longest text is kept for a few formats at a time: asked for more formats than it keeps,
+// in turn and twice over, each answer is still that of its own format.
+TEST_F(DateServices, DateTextWidthOfManyFormatsInTurn) {
+    std::vector<std::pair<DateFormatPair, int>> formats;
+    const unsigned weekdays[] = {DATE_WEEKDAY_SHORT, DATE_WEEKDAY_FULL, DATE_WEEKDAY_NONE};
+    const unsigned months[] = {DATE_MONTH_NUMBER, DATE_MONTH_TWO_DIGITS, DATE_MONTH_SHORT, DATE_MONTH_FULL, DATE_MONTH_NONE};
+    for (unsigned weekday : weekdays)
+        for (unsigned month : months) {
+            DateFormatPair f = makeDateFormat(weekday, DATE_DAY_NUMBER, month, DATE_YEAR_FOUR_DIGITS, DATE_ORDER_DMY, '-');
+            int weekdayLength = weekday == DATE_WEEKDAY_SHORT ? 4 : weekday == DATE_WEEKDAY_FULL ? 10 : 0;  // with the space
+            int monthLength = month == DATE_MONTH_SHORT ? 3 : month == DATE_MONTH_FULL ? 9 : month == DATE_MONTH_NONE ? -1 : 2;
+            formats.push_back({f, weekdayLength + 2 + 1 + monthLength + 1 + 4});
+        }
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [format, length] : formats) EXPECT_EQ(dateTextLength(&format), length) << format.word0;
 }
 
 TEST_F(DateServices, FormatTimeInTheConfiguredFormat) {
