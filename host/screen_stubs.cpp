@@ -17,6 +17,7 @@ int graphTextMode = 0;
 void drawRect4(int, int, int, int) {}
 void drawText(int, int, const char*) {}
 void drawTextCell(int, int, int, int, int, int, const char*) {}
+void drawTextRow(int, int, int, const TextCell*, int) {}
 void drawMosaic(int, int, int, int) {}
 void drawFormatted(int, int, const char*, ...) {}
 void putImage(int, int, const void*, int) {}
@@ -80,6 +81,7 @@ void fillScreenServices(HostServices* s) {
     s->fill_rectangle = drawRect4;
     s->draw_text = drawText;
     s->draw_text_cell = drawTextCell;
+    s->draw_text_row = drawTextRow;
     s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;

@@ -28,6 +28,9 @@ void benchDrawTextN(int x, int y, const char* text, size_t length) { screenDrawT
 void benchDrawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* text) {
     screenDrawTextCell(screen, x1, y1, x2, y2, x, y, text);
 }
+void benchDrawTextRow(int y1, int y2, int y, const TextCell* cells, int count) {
+    screenDrawTextRow(screen, y1, y2, y, cells, count);
+}
 void benchFill(int x1, int y1, int x2, int y2) { screenFillRectangle(screen, x1, y1, x2, y2); }
 void benchLine(int x1, int y1, int x2, int y2) { screenDrawLine(screen, x1, y1, x2, y2); }
 void benchRectangle(int x1, int y1, int x2, int y2) { screenDrawRectangle(screen, x1, y1, x2, y2); }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 
+#include "module/text_cell.h"
+
 // The largest screen of the graphics drivers; its size in *width and *height.
 void benchScreenOpen(int* width, int* height);
 void benchScreenClose();
@@ -10,6 +12,7 @@ void benchScreenClose();
 void benchDrawText(int x, int y, const char* text);
 void benchDrawTextN(int x, int y, const char* text, size_t length);
 void benchDrawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* text);
+void benchDrawTextRow(int y1, int y2, int y, const TextCell* cells, int count);
 void benchFill(int x1, int y1, int x2, int y2);
 void benchLine(int x1, int y1, int x2, int y2);
 void benchRectangle(int x1, int y1, int x2, int y2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/editor_call.h"
+#include "host/date_services.h"
 #include "editor/grid_paint.h"
 #include "editor/movement.h"
 #include "module/key_codes.h"
@@ -21,27 +22,35 @@ namespace {
 
 constexpr int OBJECTS = 20, ROWS = 5000;
 
-long charsDrawn = 0;
-
-// The texts of one paint, kept while `recording` is set.
+// The characters and the texts of one paint, counted and kept while `counting` is set (a pass
+// of its own before the timed ones, so that the count costs the timed paints nothing).
 struct DrawnText {
     int x, y;
     uint8_t color, align;
     std::string text;
 };
-bool recording = false;
+bool counting = false;
+long charsDrawn = 0;
 std::vector<DrawnText> drawnTexts;
 
-void drawText(int x, int y, const char* t) {
+void noteText(int x, int y, int color, const char* t) {
+    if (!counting) return;
     charsDrawn += long(std::strlen(t));
-    if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
+    drawnTexts.push_back({x, y, uint8_t(color), uint8_t(benchAlign()), t});
+}
+
+void drawText(int x, int y, const char* t) {
+    noteText(x, y, benchColor(), t);
     benchDrawText(x, y, t);
 }
 // A cell's background and text in one pass; its text counts as drawn text.
 void drawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* t) {
-    charsDrawn += long(std::strlen(t));
-    if (recording) drawnTexts.push_back({x, y, uint8_t(benchColor()), uint8_t(benchAlign()), t});
+    noteText(x, y, benchColor(), t);
     benchDrawTextCell(x1, y1, x2, y2, x, y, t);
+}
+void drawTextRow(int y1, int y2, int y, const TextCell* cells, int count) {
+    for (int i = 0; i < count; i++) noteText(cells[i].x, y, cells[i].ink, cells[i].text);
+    benchDrawTextRow(y1, y2, y, cells, count);
 }
 void fill(int x1, int y1, int x2, int y2) { benchFill(x1, y1, x2, y2); }
 void line(int x1, int y1, int x2, int y2) { benchLine(x1, y1, x2, y2); }
@@ -59,11 +68,6 @@ char* formatPrice(Price p, int bits, int decimals, char* out) {
     ::formatPrice(p, bits, decimals, out, PRICE_TEXT_SIZE);
     return out;
 }
-char* formatDate(PackedDate d, const DateFormatPair*, char* out) {
-    std::snprintf(out, 16, "%02d/%02d/%02d", dateDay(d), dateMonth(d), dateYear(d) % 100);
-    return out;
-}
-int dateWidth(const DateFormatPair*) { return 8 * 8; }
 void sound(void) {}
 int keyPeek(int) { return 0; }
 PackedDate today(void) { return 0; }
@@ -85,6 +89,7 @@ struct Fixture {
         HostServices& s = hb.services;
         s.draw_text = drawText;
         s.draw_text_cell = drawTextCell;
+        s.draw_text_row = drawTextRow;
         s.fill_rectangle = fill;
         s.draw_line = line;
         s.draw_rectangle = rect;
@@ -98,12 +103,16 @@ struct Fixture {
         s.draw_choice_button = noButton;
         s.draw_scroll_bar = noBar;
         s.format_price = formatPrice;
-        s.format_date = formatDate;
-        s.date_text_width = dateWidth;
+        s.format_date = hostFormatDate;
+        s.date_text_width = hostDateTextWidth;
         s.alert_sound = sound;
         s.toggle_end_mode = sound;
         s.get_key = keyPeek;
         s.today = today;
+        // The factory's general date format, as "Tue 03/01/95".
+        setConfigDateFormat(hb.config, DATE_FORMAT_GENERAL,
+                            makeDateFormat(DATE_WEEKDAY_SHORT, DATE_DAY_TWO_DIGITS, DATE_MONTH_TWO_DIGITS,
+                                           DATE_YEAR_TWO_DIGITS, DATE_ORDER_DMY, '/', true));
         hb.charWidth = 8;
         hb.charHeight = 16;
         hb.lineSpacing = 2;
@@ -163,58 +172,59 @@ void plainText(long count) {
     }
 }
 
+void repaint(Fixture& f) {
+    markAll(f.call);
+    paintMarked(f.call, false);
+}
+
+void cursorDown(Fixture& f) {
+    f.view.cursorRow = 1;  // inside the page: no scroll
+    tableKey(f.call, KEY_DOWN);
+    paintMarked(f.call, false);
+}
+
+// One paint with the count on: the characters drawn, and their texts in drawnTexts.
+long counted(Fixture& f, void (*paint)(Fixture&)) {
+    charsDrawn = 0;
+    drawnTexts.clear();
+    counting = true;
+    paint(f);
+    counting = false;
+    return charsDrawn;
+}
+
 void BM_Repaint(benchmark::State& state) {
     Fixture& f = fixture();
-    long chars = 0;
-    for (auto _ : state) {
-        charsDrawn = 0;
-        markAll(f.call);
-        paintMarked(f.call, false);
-        chars = charsDrawn;
-    }
+    long chars = counted(f, repaint);
+    for (auto _ : state) repaint(f);
     state.counters["chars"] = double(chars);
 }
 
 void BM_RepaintText(benchmark::State& state) {
-    fixture();
-    markAll(fixture().call);
-    charsDrawn = 0;
-    paintMarked(fixture().call, false);
-    long chars = charsDrawn;
+    long chars = counted(fixture(), repaint);
     for (auto _ : state) plainText(chars);
     state.counters["chars"] = double(chars);
 }
 
 void BM_CursorDown(benchmark::State& state) {
     Fixture& f = fixture();
-    markAll(f.call);
-    paintMarked(f.call, false);
-    long chars = 0;
-    for (auto _ : state) {
-        f.view.cursorRow = 1;  // inside the page: no scroll
-        charsDrawn = 0;
-        tableKey(f.call, KEY_DOWN);
-        paintMarked(f.call, false);
-        chars = charsDrawn;
-    }
+    repaint(f);
+    long chars = counted(f, cursorDown);
+    for (auto _ : state) cursorDown(f);
     state.counters["chars"] = double(chars);
 }
 
 void BM_CursorDownText(benchmark::State& state) {
     Fixture& f = fixture();
-    markAll(f.call);
-    paintMarked(f.call, false);
-    f.view.cursorRow = 1;
-    charsDrawn = 0;
-    tableKey(f.call, KEY_DOWN);
-    paintMarked(f.call, false);
-    long chars = charsDrawn;
+    repaint(f);
+    long chars = counted(f, cursorDown);
     for (auto _ : state) plainText(chars);
     state.counters["chars"] = double(chars);
 }
 
 // The texts of one paint of the editor, drawn again with draw_text alone.
-void sameTexts(benchmark::State& state, const std::vector<DrawnText>& texts) {
+void sameTexts(benchmark::State& state) {
+    const std::vector<DrawnText> texts = drawnTexts;
     long chars = 0;
     for (const DrawnText& t : texts) chars += long(t.text.size());
     for (auto _ : state)
@@ -227,26 +237,15 @@ void sameTexts(benchmark::State& state, const std::vector<DrawnText>& texts) {
 }
 
 void BM_RepaintSameTexts(benchmark::State& state) {
-    Fixture& f = fixture();
-    markAll(f.call);
-    drawnTexts.clear();
-    recording = true;
-    paintMarked(f.call, false);
-    recording = false;
-    sameTexts(state, drawnTexts);
+    counted(fixture(), repaint);
+    sameTexts(state);
 }
 
 void BM_CursorDownSameTexts(benchmark::State& state) {
     Fixture& f = fixture();
-    markAll(f.call);
-    paintMarked(f.call, false);
-    f.view.cursorRow = 1;
-    drawnTexts.clear();
-    recording = true;
-    tableKey(f.call, KEY_DOWN);
-    paintMarked(f.call, false);
-    recording = false;
-    sameTexts(state, drawnTexts);
+    repaint(f);
+    counted(f, cursorDown);
+    sameTexts(state);
 }
 
 }  // namespace

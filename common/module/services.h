@@ -10,6 +10,7 @@
 #include "module/list_control.h"
 #include "module/menu.h"
 #include "module/records.h"
+#include "module/text_cell.h"
 #include "module/window_record.h"
 #include "objfile/packed_date.h"
 #include "objfile/price.h"
@@ -228,4 +229,8 @@ struct HostServices {
     int (*file_stamp)(const char* path, FileStamp* out);
     // The rectangle in the fill colour with the text drawn at (x, y) as draw_text, in one pass.
     void (*draw_text_cell)(int x1, int y1, int x2, int y2, int x, int y, const char* text);
+    // Cells side by side over the rows y1 to y2, their texts' tops at y: the pixels of
+    // draw_text_cell for each cell in turn with its own ink and ground, swept once row by row.
+    // The colours set before stay.
+    void (*draw_text_row)(int y1, int y2, int y, const TextCell* cells, int count);
 };

@@ -55,6 +55,19 @@ bool makePen(Screen* s, GlyphPen* pen) {
     return true;
 }
 
+// Where a text starts, by the current alignment, and its top row.
+int textLeft(const Screen* s, int x, int width) {
+    if (s->text_align == ALIGN_CENTRE) return x - width / 2;
+    if (s->text_align == ALIGN_RIGHT) return x - width;
+    return x;
+}
+
+int textTop(const Screen* s, const Font* f, int y) {
+    if (s->text_valign == VALIGN_CENTRE) return y - f->height / 2;
+    if (s->text_valign == VALIGN_BOTTOM) return y - f->height + 1;
+    return y;
+}
+
 // Eight pixels of a row from a byte of glyph bits: `m` the glyph's pixels, `v` those shown.
 inline uint64_t drawnGroup(const GlyphPen& pen, uint64_t d, uint64_t m, uint64_t v) {
     if (pen.mode == WRITE_DIALOG_TEXT) return (d & ~v) | (((pen.ink & m) | (pen.ground & ~m)) & v);
@@ -130,13 +143,7 @@ void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len) {
     if (!makePen(s, &pen)) return;
     const Font* f = pen.f;
     if (len > TEXT_MAX_LENGTH) len = TEXT_MAX_LENGTH;  // far wider than any screen
-    const int width = int(len) * f->width;
-    int left = x;
-    if (s->text_align == ALIGN_CENTRE) left = x - width / 2;
-    else if (s->text_align == ALIGN_RIGHT) left = x - width;
-    int top = y;
-    if (s->text_valign == VALIGN_CENTRE) top = y - f->height / 2;
-    else if (s->text_valign == VALIGN_BOTTOM) top = y - f->height + 1;
+    const int left = textLeft(s, x, int(len) * f->width), top = textTop(s, f, y);
     for (size_t i = 0; i < len; ++i) {
         const int cell = left + int(i) * f->width;
         if (cell > pen.clip.x2) break;
@@ -148,45 +155,151 @@ void screenDrawText(Screen* s, int x, int y, const char* text) {
     if (text) screenDrawTextN(s, x, y, text, strlen(text));
 }
 
-// One pass over the rectangle's rows: each row is filled and the glyphs' ink of that row
-// written over it while it is at hand. Texts that the rectangle or the clip cut, other fonts
-// than the 8-pixel one and the XOR mode take a fill and then the text, which gives the same pixels.
+namespace {
+
+// A text cell made ready for drawing in one pass: its rows are filled with the background and
+// the glyphs written over them, background and ink together, with stores only. Blank spaces
+// at either end of the text are left to the fill.
+struct CellPlan {
+    int x1;
+    size_t span, before, len;  // the cell's pixels in a row; those before the text; its glyphs
+    const unsigned char* chars;
+    uint8_t groundByte;
+    uint64_t ground, change;
+};
+
+bool blankSpace(const Font* f) {
+    uint32_t ink = 0;
+    for (int gy = 0; gy < f->height; ++gy) ink |= f->rows[uint8_t(' ')][gy];
+    return (ink >> 24) == 0;
+}
+
+// The cell's columns lie inside `clip` (the clip rectangle, limited to the screen) and hold
+// its text; false when the cell needs the fill and then the text: cut by the clip or by its
+// own edges, or another font than the 8-pixel one, or the XOR mode. `spaceBlank` tells that
+// the font's space has no ink.
+bool planCell(const Screen* s, const Font* f, const ScreenRect& clip, bool spaceBlank, int x1, int x2, int x,
+              const char* text, uint8_t ink, uint8_t ground, CellPlan* out) {
+    size_t len = text[0] ? std::min(strlen(text), size_t(TEXT_MAX_LENGTH)) : 0;
+    const int width = int(len) * f->width;
+    const int left = textLeft(s, x, width);
+    if (f->width != 8 || s->write_mode == WRITE_XOR || x1 > x2 || x1 < clip.x1 || x2 > clip.x2 || left < x1 ||
+        left + width - 1 > x2)
+        return false;
+    const unsigned char* chars = reinterpret_cast<const unsigned char*>(text);
+    size_t before = size_t(left - x1);
+    for (; spaceBlank && len && chars[0] == ' '; ++chars, --len) before += 8;
+    while (spaceBlank && len && chars[len - 1] == ' ') --len;
+    out->x1 = x1;
+    out->span = size_t(x2 - x1 + 1);
+    out->before = before;
+    out->len = len;
+    out->chars = chars;
+    out->groundByte = uint8_t(ground & 15);
+    out->ground = EVERY_BYTE * out->groundByte;
+    out->change = out->ground ^ (EVERY_BYTE * (ink & 15));
+    return true;
+}
+
+bool rowsFit(const Font* f, const ScreenRect& clip, int y1, int y2, int top) {
+    return y1 <= y2 && y1 >= clip.y1 && y2 <= clip.y2 && top >= y1 && top + f->height - 1 <= y2;
+}
+
+// A planned cell's text over its background, glyph by glyph down the rows, `first` being the
+// cell's leftmost pixel in the text's top row; rows of a glyph without ink keep the background.
+void writeGlyphs(const CellPlan& p, const Font* f, uint8_t* first, size_t stride) {
+    const uint64_t ground = p.ground, change = p.change;
+    uint8_t* column = first + p.before;
+    for (size_t i = 0; i < p.len; ++i, column += 8) {
+        const uint32_t* rows = f->rows[p.chars[i]];
+        uint8_t* at = column;
+        for (int gy = 0; gy < f->height; ++gy, at += stride) {
+            const unsigned set = rows[gy] >> 24;
+            if (!set) continue;
+            const uint64_t d = ground ^ (change & BYTE_MASKS.of[set]);
+            std::memcpy(at, &d, 8);
+        }
+    }
+}
+
+// A planned cell over the rows y1..y2, its text's top row at `top`.
+void writeCell(Screen* s, const Font* f, const CellPlan& p, int y1, int y2, int top) {
+    const size_t stride = size_t(s->width);
+    uint8_t* row = s->pixels.data() + size_t(y1) * stride + size_t(p.x1);
+    for (int py = y1; py <= y2; ++py, row += stride) std::memset(row, p.groundByte, p.span);
+    writeGlyphs(p, f, s->pixels.data() + size_t(top) * stride + size_t(p.x1), stride);
+}
+
+}  // namespace
+
+// The rectangle's rows are filled and the glyphs written over them with stores alone (no
+// read of the screen). Other cells take a fill and then the text, which gives the same pixels.
 void screenDrawTextCell(Screen* s, int x1, int y1, int x2, int y2, int x, int y, const char* text) {
     if (!text) text = "";
     const Font* f = screenFont(s);
-    const size_t len = std::min(strlen(text), size_t(TEXT_MAX_LENGTH));
-    const int width = int(len) * f->width;
-    int left = x;
-    if (s->text_align == ALIGN_CENTRE) left = x - width / 2;
-    else if (s->text_align == ALIGN_RIGHT) left = x - width;
-    int top = y;
-    if (s->text_valign == VALIGN_CENTRE) top = y - f->height / 2;
-    else if (s->text_valign == VALIGN_BOTTOM) top = y - f->height + 1;
-    ScreenRect r = s->clip;
-    const bool simple = screenLimitRect(s, &r) && f->width == 8 && s->write_mode != WRITE_XOR && x1 <= x2 &&
-                        y1 <= y2 && x1 >= r.x1 && x2 <= r.x2 && y1 >= r.y1 && y2 <= r.y2 && left >= x1 &&
-                        left + width - 1 <= x2 && top >= y1 && top + f->height - 1 <= y2;
-    if (!simple) {
+    const int top = textTop(s, f, y);
+    ScreenRect clip = s->clip;
+    CellPlan plan;
+    if (!screenLimitRect(s, &clip) || !rowsFit(f, clip, y1, y2, top) ||
+        !planCell(s, f, clip, blankSpace(f), x1, x2, x, text, s->color, s->fill_color, &plan)) {
         screenFillRectangle(s, x1, y1, x2, y2);
-        screenDrawTextN(s, x, y, text, len);
+        screenDrawText(s, x, y, text);
         return;
     }
-    const uint8_t fill = uint8_t(s->fill_color & 15);
-    const uint64_t ground = EVERY_BYTE * fill, change = ground ^ (EVERY_BYTE * (s->color & 15));
-    const size_t span = size_t(x2 - x1 + 1);
-    uint8_t* row = s->pixels.data() + size_t(y1) * size_t(s->width) + size_t(x1);
-    uint8_t* glyphs = row + (left - x1);
-    for (int py = y1; py <= y2; ++py, row += s->width, glyphs += s->width) {
-        std::memset(row, fill, span);
-        const int gy = py - top;
-        if (gy < 0 || gy >= f->height) continue;
-        for (size_t i = 0; i < len; ++i) {
-            const unsigned set = f->rows[static_cast<unsigned char>(text[i])][gy] >> 24;
-            if (!set) continue;
-            const uint64_t d = ground ^ (change & BYTE_MASKS.of[set]);
-            std::memcpy(glyphs + 8 * i, &d, 8);
+    writeCell(s, f, plan, y1, y2, top);
+}
+
+// Cells that follow each other without a gap, as a grid's do, are filled row by row in one
+// run of the background most of them have, the others' own backgrounds written over it, and
+// then their texts; the screen's rows are each written from left to right once. Other cells
+// are drawn in turn, and when any cell needs the fill-then-text way, all take it in turn.
+void screenDrawTextRow(Screen* s, int y1, int y2, int y, const TextCell* cells, int count) {
+    constexpr int PLANNED = 64;
+    if (count <= 0 || !cells) return;
+    const Font* f = screenFont(s);
+    const int top = textTop(s, f, y);
+    ScreenRect clip = s->clip;
+    CellPlan plans[PLANNED];
+    bool planned = count <= PLANNED && screenLimitRect(s, &clip) && rowsFit(f, clip, y1, y2, top);
+    const bool spaceBlank = planned && blankSpace(f);
+    bool tiled = true;
+    size_t cover[16] = {};  // pixels of a row in each background
+    for (int i = 0; planned && i < count; ++i) {
+        const TextCell& c = cells[i];
+        planned = planCell(s, f, clip, spaceBlank, c.x1, c.x2, c.x, c.text ? c.text : "", c.ink, c.ground, &plans[i]);
+        tiled = tiled && (i == 0 || c.x1 == cells[i - 1].x2 + 1);
+        if (planned) cover[plans[i].groundByte] += plans[i].span;
+    }
+    if (!planned) {
+        const uint8_t color = s->color, fill = s->fill_color;
+        for (int i = 0; i < count; ++i) {
+            screenSetColor(s, cells[i].ink);
+            screenSetFillColor(s, cells[i].ground);
+            screenDrawTextCell(s, cells[i].x1, y1, cells[i].x2, y2, cells[i].x, y, cells[i].text);
+        }
+        s->color = color;
+        s->fill_color = fill;
+        return;
+    }
+    if (!tiled) {
+        for (int i = 0; i < count; ++i) writeCell(s, f, plans[i], y1, y2, top);
+        return;
+    }
+    const uint8_t common = uint8_t(std::max_element(cover, cover + 16) - cover);
+    const int left = cells[0].x1;
+    const size_t run = size_t(cells[count - 1].x2 - left + 1), stride = size_t(s->width);
+    uint8_t* row = s->pixels.data() + size_t(y1) * stride;
+    for (int py = y1; py <= y2; ++py, row += stride) {
+        std::memset(row + left, common, run);
+        for (int i = 0; i < count; ++i) {
+            const CellPlan& p = plans[i];
+            if (p.groundByte == common) continue;
+            if (p.span == 1) row[p.x1] = p.groundByte;
+            else std::memset(row + p.x1, p.groundByte, p.span);
         }
     }
+    uint8_t* textRow = s->pixels.data() + size_t(top) * stride;
+    for (int i = 0; i < count; ++i) writeGlyphs(plans[i], f, textRow + plans[i].x1, stride);
 }
 
 void screenVdrawFormatted(Screen* s, int x, int y, const char* format, va_list args) {

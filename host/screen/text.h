@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "host/screen/screen.h"
+#include "module/text_cell.h"
 
 constexpr size_t TEXT_MAX_LENGTH = 4096;  // characters drawn of one text at most
 
@@ -19,6 +20,9 @@ void screenDrawTextN(Screen* s, int x, int y, const char* text, size_t len);
 // The rectangle (x1, y1)-(x2, y2) in the fill colour with the text drawn at (x, y) as by
 // screenDrawText, in one pass over the cells.
 void screenDrawTextCell(Screen* s, int x1, int y1, int x2, int y2, int x, int y, const char* text);
+// Cells side by side over the rows y1..y2, texts' tops at y: the pixels of screenDrawTextCell
+// for each cell in turn with its own colours, in one sweep of the rows. The colours stay.
+void screenDrawTextRow(Screen* s, int y1, int y2, int y, const TextCell* cells, int count);
 
 // printf-style text at a point; texts longer than 511 bytes are cut.
 void screenDrawFormatted(Screen* s, int x, int y, const char* format, ...)

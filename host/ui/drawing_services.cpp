@@ -34,6 +34,9 @@ void drawText(int x, int y, const char* t) { ON_SCREEN(screenDrawText(s, x, y, t
 void drawTextCell(int x1, int y1, int x2, int y2, int x, int y, const char* t) {
     ON_SCREEN(screenDrawTextCell(s, x1, y1, x2, y2, x, y, t ? t : ""));
 }
+void drawTextRow(int y1, int y2, int y, const TextCell* cells, int count) {
+    ON_SCREEN(screenDrawTextRow(s, y1, y2, y, cells, count));
+}
 void drawMosaic(int x, int y, int glyph, int separated) { ON_SCREEN(screenDrawMosaic(s, x, y, glyph, separated != 0)); }
 void drawFormatted(int x, int y, const char* format, ...) {
     Screen* s = uiScreen();
@@ -94,6 +97,7 @@ void fillDrawingServices(HostServices* s) {
     s->fill_rectangle = fillRectangle;
     s->draw_text = drawText;
     s->draw_text_cell = drawTextCell;
+    s->draw_text_row = drawTextRow;
     s->draw_mosaic = drawMosaic;
     s->draw_formatted = drawFormatted;
     s->put_image = putImage;

@@ -102,26 +102,66 @@ bool paintColumn(EditorCall& c, int column, bool yield, bool clear) {
     return whole;
 }
 
-bool paintGrid(EditorCall& c, bool yield, bool clear) {
-    for (int k = 0; k < c.layout.visibleColumns; k++)
-        if (!paintColumn(c, c.view->leftColumn + k, yield, clear)) return false;
+// Visible columns first..first+count-1 of the grid (count at most ROW_CALL_COLUMNS) row by row,
+// each row of cells with the lines beside them in one host call, so that the screen is written
+// in one sweep; false when it stopped for a key. The cells fill their own background.
+constexpr int ROW_CALL_COLUMNS = 16;
+
+bool paintGridColumns(EditorCall& c, bool yield, int first, int count) {
+    const GridLayout& g = c.layout;
+    const ObjectRecord* objects[ROW_CALL_COLUMNS];
+    ColumnFormat formats[ROW_CALL_COLUMNS];
+    for (int k = 0; k < count; k++) {
+        SetElement* e = elementAt(c.set, c.view->leftColumn + first + k);
+        objects[k] = e ? e->object : nullptr;
+        formats[k] = visibleFormat(c, objects[k]);
+    }
+    TextCell cells[2 * ROW_CALL_COLUMNS + 1];
+    char texts[ROW_CALL_COLUMNS][CELL_TEXT_SIZE];
+    auto line = [](int x) { return TextCell{int16_t(x), int16_t(x), int16_t(x), COLOR_LINES, COLOR_LINES, ""}; };
+    for (int r = 0; r < g.visibleRows; r++) {
+        if (stop(c, yield)) return false;
+        const int row = c.view->topRow + r, top = rowTop(g, r);
+        int n = 0;
+        for (int k = 0; k < count; k++) {
+            const int x1 = columnLeft(g, first + k), x2 = x1 + g.columnWidth;
+            if (objects[k]) cellText(*c.s, objects[k], priceIndex(c.set, objects[k], row), formats[k], texts[k]);
+            else texts[k][0] = 0;
+            const bool cursor = isCursorCell(c, row, c.view->leftColumn + first + k);
+            cells[n++] = line(x1);
+            cells[n++] = {int16_t(x1 + 1), int16_t(x2 - 1), int16_t((x1 + x2) / 2),
+                          uint8_t(cursor ? COLOR_CURSOR_TEXT : COLOR_TEXT),
+                          uint8_t(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK), texts[k]};
+        }
+        cells[n++] = line(columnLeft(g, first + count));
+        c.s->draw_text_row(top, top + g.rowHeight - 1, textTop(c, top), cells, n);
+    }
     return true;
 }
 
-bool paintDates(EditorCall& c, bool yield, bool clear) {
+bool paintGrid(EditorCall& c, bool yield) {
+    c.s->set_text_align(ALIGN_CENTRE);
+    bool whole = true;
+    for (int first = 0; first < c.layout.visibleColumns && whole; first += ROW_CALL_COLUMNS)
+        whole = paintGridColumns(c, yield, first, std::min(ROW_CALL_COLUMNS, c.layout.visibleColumns - first));
+    c.s->set_text_align(ALIGN_LEFT);
+    return whole;
+}
+
+bool paintDates(EditorCall& c, bool yield) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
-    s.set_color(COLOR_DATES);  // the fills between the texts leave the text colour alone
+    // Each date with its background in one pass, on a cleared area too: writing the cell
+    // whole costs less than drawing the text over what is there.
+    s.set_color(COLOR_DATES);
+    s.set_fill_color(COLOR_GRID_BACK);
     for (int r = 0; r < g.visibleRows; r++) {
         if (stop(c, yield)) return false;
         int top = rowTop(g, r);
         char text[48];
         s.format_date(rowDate(c, c.view->topRow + r), &c.dateFormat, text);
-        if (!clear) {
-            s.set_fill_color(COLOR_GRID_BACK);
-            s.fill_rectangle(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1);
-        }
-        s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
+        s.draw_text_cell(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1,
+                         g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
     }
     return true;
 }
@@ -159,7 +199,9 @@ void paintToolbox(EditorCall& c) {
     }
 }
 
-void paintHeadings(EditorCall& c, bool clear) {
+// With `gridFollows` the grid draws the lines between its columns row by row, and the headings
+// only their part above the rows and below the last one.
+void paintHeadings(EditorCall& c, bool clear, bool gridFollows) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
     paintToolbox(c);
@@ -184,7 +226,15 @@ void paintHeadings(EditorCall& c, bool clear) {
     int bottom = g.firstRowTop + g.visibleRows * g.rowHeight;
     s.draw_line(g.dateLeft, g.firstRowTop - 1, g.priceLeft + g.visibleColumns * g.columnWidth, g.firstRowTop - 1);
     if (g.labelWidth) s.draw_line(g.labelLeft, g.headingTop, g.labelLeft, bottom);
-    for (int k = 0; k <= g.visibleColumns; k++) s.draw_line(columnLeft(g, k), g.headingTop, columnLeft(g, k), bottom);
+    for (int k = 0; k <= g.visibleColumns; k++) {
+        int x = columnLeft(g, k);
+        if (!gridFollows) {
+            s.draw_line(x, g.headingTop, x, bottom);
+            continue;
+        }
+        if (g.headingTop < g.firstRowTop) s.draw_line(x, g.headingTop, x, g.firstRowTop - 1);
+        s.draw_line(x, bottom, x, bottom);
+    }
 }
 
 // The entry line, whole (`parts` 0) or only the parts that a cursor movement changed; the
@@ -197,11 +247,12 @@ void paintEntryLine(EditorCall& c, uint8_t parts, bool clear) {
     s.set_fill_color(COLOR_GRID_BACK);
     if (whole && !clear) s.fill_rectangle(g.dateLeft, g.entryTop, g.clientRight, bottom);
     if (whole || (parts & ENTRY_PART_DATE)) {
-        if (!whole) s.fill_rectangle(g.dateLeft, g.entryTop, g.nameLeft - 1, bottom);
         char date[48];
         s.format_date(rowDate(c, c.view->cursorRow), &c.dateFormat, date);
         s.set_color(COLOR_DATES);
-        s.draw_text(g.dateLeft + c.hb->charWidth / 2, textTop(c, g.entryTop), date);
+        int x = g.dateLeft + c.hb->charWidth / 2;
+        if (whole) s.draw_text(x, textTop(c, g.entryTop), date);
+        else s.draw_text_cell(g.dateLeft, g.entryTop, g.nameLeft - 1, bottom, x, textTop(c, g.entryTop), date);
     }
     SetElement* e = c.view->cursorElement;
     const ObjectRecord* o = e ? e->object : nullptr;
@@ -373,7 +424,7 @@ bool paintMarked(EditorCall& c, bool yield) {
             c.clearFirst = false;
         }
         if (v.flags & DIRTY_HEADINGS) {
-            paintHeadings(c, clear);
+            paintHeadings(c, clear, (v.flags & DIRTY_GRID) != 0);
             v.flags &= uint16_t(~DIRTY_HEADINGS);
         }
         if (v.flags & DIRTY_ENTRY) {
@@ -383,7 +434,7 @@ bool paintMarked(EditorCall& c, bool yield) {
         }
         if (stop(c, yield)) break;
         if (v.flags & DIRTY_DATES) {
-            if (!paintDates(c, yield, clear)) break;
+            if (!paintDates(c, yield)) break;
             v.flags &= uint16_t(~DIRTY_DATES);
         }
         if (v.flags & DIRTY_LABELS) {
@@ -391,7 +442,7 @@ bool paintMarked(EditorCall& c, bool yield) {
             v.flags &= uint16_t(~DIRTY_LABELS);
         }
         if (v.flags & DIRTY_GRID) {
-            if (!paintGrid(c, yield, false)) break;
+            if (!paintGrid(c, yield)) break;
             v.flags &= uint16_t(~(DIRTY_GRID | DIRTY_COLUMN));
             v.repaintElement = nullptr;
             paintScrollBars(c, true);

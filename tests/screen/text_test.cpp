@@ -242,3 +242,61 @@ TEST_F(ScreenTest, TextCellMatchesFillThenText) {
         screenSetGraphTextMode(s, 0);
     }
 }
+
+// A row of cells gives the very pixels of each cell drawn in turn with its own colours, and
+// leaves the colours set before as they were: swept in one pass, or cell by cell when a cell
+// is cut by the clip or by its own edges, in XOR mode, with another font or overlapping.
+TEST_F(ScreenTest, TextRowMatchesItsCellsDrawnInTurn) {
+    const TextCell grid[] = {
+        {99, 99, 99, 7, 7, ""},           {100, 218, 159, 0, 15, "  f123.45"}, {219, 219, 219, 7, 7, ""},
+        {220, 338, 279, 15, 1, "f99.00"}, {339, 339, 339, 7, 7, ""},           {340, 458, 399, 0, 15, ""},
+    };
+    const TextCell overlapping[] = {{100, 300, 200, 0, 15, "under"}, {150, 250, 200, 15, 4, "over"}};
+    const TextCell tooWide[] = {{100, 160, 130, 0, 15, "f123.45"}, {161, 200, 180, 0, 15, "a text far wider"}};
+    const TextCell edge[] = {{560, 639, 600, 0, 15, "edge"}};
+    struct Case {
+        const char* what;
+        const TextCell* cells;
+        int count, y1, y2, y, mode, graphText;
+        ScreenRect clip;
+    } cases[] = {
+        {"a grid row", grid, 6, 50, 67, 51, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+        {"dialog text mode", grid, 6, 50, 67, 51, WRITE_DIALOG_TEXT, 0, {0, 0, 639, 479}},
+        {"overlapping cells", overlapping, 2, 50, 67, 51, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+        {"a text wider than its cell", tooWide, 2, 50, 67, 51, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+        {"cut by the clip", grid, 6, 50, 67, 51, WRITE_NORMAL, 0, {120, 55, 400, 60}},
+        {"text below the rows", grid, 6, 50, 67, 60, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+        {"XOR mode", grid, 6, 50, 67, 51, WRITE_XOR, 0, {0, 0, 639, 479}},
+        {"graph font", grid, 6, 50, 67, 51, WRITE_NORMAL, 1, {0, 0, 639, 479}},
+        {"the screen's edge", edge, 1, 460, 479, 462, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+        {"no cells", grid, 0, 50, 67, 51, WRITE_NORMAL, 0, {0, 0, 639, 479}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < s->pixels.size(); ++i) s->pixels[i] = uint8_t(i * 7 % 16);  // something to cover
+            screenSetGraphTextMode(s, c.graphText);
+            screenSetTextAlign(s, ALIGN_CENTRE);
+            s->clip = c.clip;
+            s->write_mode = uint8_t(c.mode);
+            screenSetColor(s, 9);
+            screenSetFillColor(s, 2);
+            if (pass == 0) {
+                for (int i = 0; i < c.count; ++i) {
+                    screenSetColor(s, c.cells[i].ink);
+                    screenSetFillColor(s, c.cells[i].ground);
+                    screenDrawTextCell(s, c.cells[i].x1, c.y1, c.cells[i].x2, c.y2, c.cells[i].x, c.y, c.cells[i].text);
+                }
+                expected = s->pixels;
+            } else {
+                screenDrawTextRow(s, c.y1, c.y2, c.y, c.cells, c.count);
+                EXPECT_TRUE(s->pixels == expected) << c.what;
+                EXPECT_EQ(s->color, 9) << c.what;
+                EXPECT_EQ(s->fill_color, 2) << c.what;
+            }
+        }
+        s->write_mode = WRITE_NORMAL;
+        screenSetTextAlign(s, ALIGN_LEFT);
+        screenSetGraphTextMode(s, 0);
+    }
+}
