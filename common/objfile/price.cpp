@@ -78,7 +78,7 @@ size_t formatPrice(Price raw, int precisionBits, int decimalsShown, char* out, s
     buf[n] = 0;
     // Drop the carry place unless the rounding carried into it.
     const char* text = buf[0] == '0' ? buf + 1 : buf;
-    size_t len = std::strlen(text);
+    size_t len = n - size_t(text - buf);
     if (outSize) {
         size_t c = len < outSize - 1 ? len : outSize - 1;
         std::memcpy(out, text, c);

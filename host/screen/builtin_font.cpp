@@ -188,4 +188,5 @@ void fontBuiltin(Font* out, int height) {
         builtin_glyph(b, g);
         for (int y = 0; y < out->height; ++y) out->rows[b][y] = uint32_t(g[y / scale]) << 24;
     }
+    fontMeasureInk(out);
 }

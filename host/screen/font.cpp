@@ -172,7 +172,18 @@ FontStatus fontParsePsf(const uint8_t* data, size_t len, Font* out) {
         }
         copy_glyph(data, l, glyph, out->rows[b]);
     }
+    fontMeasureInk(out);
     return FONT_OK;
+}
+
+void fontMeasureInk(Font* f) {
+    for (int b = 0; b < 256; ++b) {
+        int top = 0, end = f->height;
+        while (top < end && !f->rows[b][top]) ++top;
+        while (end > top && !f->rows[b][end - 1]) --end;
+        f->inkTop[b] = uint8_t(top == end ? 0 : top);
+        f->inkEnd[b] = uint8_t(top == end ? 0 : end);
+    }
 }
 
 FontStatus fontLoadPsf(const char* path, Font* out) {

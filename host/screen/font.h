@@ -15,6 +15,9 @@ struct Font {
     int height;  // pixels of a text line without spacing
     // rows[b][y]: row y of the glyph of byte b, bit 31 the leftmost pixel.
     uint32_t rows[256][FONT_MAX_HEIGHT];
+    // The glyph rows of byte b that hold ink lie in [inkTop[b], inkEnd[b]) (both 0 for a blank
+    // glyph): set by fontMeasureInk, which the font readers and the screen's font setting call.
+    uint8_t inkTop[256], inkEnd[256];
     bool builtin;      // the built-in font, not a file
     bool borrowed[256];  // the file has no glyph for the byte: it is the built-in one
     char source[256];  // the file it came from, or "built-in"
@@ -30,6 +33,9 @@ enum FontStatus {
 
 // Text for a status, e.g. "not a PSF font".
 const char* fontStatusText(FontStatus status);
+
+// Sets inkTop and inkEnd from the rows; to be called again after changing the rows by hand.
+void fontMeasureInk(Font* f);
 
 // Reads a PSF1 or PSF2 font from bytes already in memory.
 FontStatus fontParsePsf(const uint8_t* data, size_t len, Font* out);

@@ -30,9 +30,16 @@ Screen* screenCreate(uint8_t driver_id) {
 
 void screenDestroy(Screen* s) { delete s; }
 
+// The copies are measured again, so that a font whose rows were made by hand draws whole.
 void screenSetFonts(Screen* s, const Font* text_font, const Font* graph_font) {
-    if (text_font) s->text_font = *text_font;
-    if (graph_font) s->graph_font = *graph_font;
+    if (text_font) {
+        s->text_font = *text_font;
+        fontMeasureInk(&s->text_font);
+    }
+    if (graph_font) {
+        s->graph_font = *graph_font;
+        fontMeasureInk(&s->graph_font);
+    }
 }
 
 void screenSetColor(Screen* s, int color) { s->color = uint8_t(color & 15); }

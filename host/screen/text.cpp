@@ -168,11 +168,7 @@ struct CellPlan {
     uint64_t ground, change;
 };
 
-bool blankSpace(const Font* f) {
-    uint32_t ink = 0;
-    for (int gy = 0; gy < f->height; ++gy) ink |= f->rows[uint8_t(' ')][gy];
-    return (ink >> 24) == 0;
-}
+bool blankSpace(const Font* f) { return f->inkEnd[uint8_t(' ')] == 0; }
 
 // The cell's columns lie inside `clip` (the clip rectangle, limited to the screen) and hold
 // its text; false when the cell needs the fill and then the text: cut by the clip or by its
@@ -205,18 +201,18 @@ bool rowsFit(const Font* f, const ScreenRect& clip, int y1, int y2, int top) {
     return y1 <= y2 && y1 >= clip.y1 && y2 <= clip.y2 && top >= y1 && top + f->height - 1 <= y2;
 }
 
-// A planned cell's text over its background, glyph by glyph down the rows, `first` being the
-// cell's leftmost pixel in the text's top row; rows of a glyph without ink keep the background.
+// A planned cell's text over its background, glyph by glyph down the rows that hold ink,
+// `first` being the cell's leftmost pixel in the text's top row.
 void writeGlyphs(const CellPlan& p, const Font* f, uint8_t* first, size_t stride) {
     const uint64_t ground = p.ground, change = p.change;
     uint8_t* column = first + p.before;
     for (size_t i = 0; i < p.len; ++i, column += 8) {
-        const uint32_t* rows = f->rows[p.chars[i]];
-        uint8_t* at = column;
-        for (int gy = 0; gy < f->height; ++gy, at += stride) {
-            const unsigned set = rows[gy] >> 24;
-            if (!set) continue;
-            const uint64_t d = ground ^ (change & BYTE_MASKS.of[set]);
+        const unsigned char c = p.chars[i];
+        const uint32_t* rows = f->rows[c];
+        const int end = f->inkEnd[c];
+        uint8_t* at = column + f->inkTop[c] * stride;
+        for (int gy = f->inkTop[c]; gy < end; ++gy, at += stride) {
+            const uint64_t d = ground ^ (change & BYTE_MASKS.of[rows[gy] >> 24]);
             std::memcpy(at, &d, 8);
         }
     }

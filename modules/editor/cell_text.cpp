@@ -66,8 +66,9 @@ void cellText(const HostServices& s, const ObjectRecord* object, int32_t index, 
     bool after = (object->info.displayFlags & DISPLAY_CURRENCY_AFTER) != 0;
     const char* first = after ? number : sign;
     const char* second = after ? sign : number;
-    size_t length = std::strlen(first) + std::strlen(second);
-    size_t width = size_t(f.width) + std::strlen(sign);
+    size_t signLength = std::strlen(sign);
+    size_t length = std::strlen(number) + signLength;
+    size_t width = size_t(f.width) + signLength;
     size_t pad = length < width ? width - length : 0;
     // Padded on the left to the column's width, cut to what the column holds.
     size_t n = 0;

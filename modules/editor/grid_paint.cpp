@@ -104,10 +104,12 @@ bool paintColumn(EditorCall& c, int column, bool yield, bool clear) {
 
 // Visible columns first..first+count-1 of the grid (count at most ROW_CALL_COLUMNS) row by row,
 // each row of cells with the lines beside them in one host call, so that the screen is written
-// in one sweep; false when it stopped for a key. The cells fill their own background.
+// in one sweep; false when it stopped for a key. The cells fill their own background, and the
+// `last` columns also the rest of the row to the client area's right (the vertical scroll bar
+// is drawn over it when the grid is done).
 constexpr int ROW_CALL_COLUMNS = 16;
 
-bool paintGridColumns(EditorCall& c, bool yield, int first, int count) {
+bool paintGridColumns(EditorCall& c, bool yield, int first, int count, bool last) {
     const GridLayout& g = c.layout;
     const ObjectRecord* objects[ROW_CALL_COLUMNS];
     ColumnFormat formats[ROW_CALL_COLUMNS];
@@ -116,7 +118,7 @@ bool paintGridColumns(EditorCall& c, bool yield, int first, int count) {
         objects[k] = e ? e->object : nullptr;
         formats[k] = visibleFormat(c, objects[k]);
     }
-    TextCell cells[2 * ROW_CALL_COLUMNS + 1];
+    TextCell cells[2 * ROW_CALL_COLUMNS + 2];
     char texts[ROW_CALL_COLUMNS][CELL_TEXT_SIZE];
     auto line = [](int x) { return TextCell{int16_t(x), int16_t(x), int16_t(x), COLOR_LINES, COLOR_LINES, ""}; };
     for (int r = 0; r < g.visibleRows; r++) {
@@ -133,7 +135,10 @@ bool paintGridColumns(EditorCall& c, bool yield, int first, int count) {
                           uint8_t(cursor ? COLOR_CURSOR_TEXT : COLOR_TEXT),
                           uint8_t(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK), texts[k]};
         }
-        cells[n++] = line(columnLeft(g, first + count));
+        const int right = columnLeft(g, first + count);
+        cells[n++] = line(right);
+        if (last && right < g.clientRight)
+            cells[n++] = {int16_t(right + 1), int16_t(g.clientRight), int16_t(right + 1), COLOR_TEXT, COLOR_GRID_BACK, ""};
         c.s->draw_text_row(top, top + g.rowHeight - 1, textTop(c, top), cells, n);
     }
     return true;
@@ -143,7 +148,8 @@ bool paintGrid(EditorCall& c, bool yield) {
     c.s->set_text_align(ALIGN_CENTRE);
     bool whole = true;
     for (int first = 0; first < c.layout.visibleColumns && whole; first += ROW_CALL_COLUMNS)
-        whole = paintGridColumns(c, yield, first, std::min(ROW_CALL_COLUMNS, c.layout.visibleColumns - first));
+        whole = paintGridColumns(c, yield, first, std::min(ROW_CALL_COLUMNS, c.layout.visibleColumns - first),
+                                 first + ROW_CALL_COLUMNS >= c.layout.visibleColumns);
     c.s->set_text_align(ALIGN_LEFT);
     return whole;
 }
@@ -152,15 +158,17 @@ bool paintDates(EditorCall& c, bool yield) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
     // Each date with its background in one pass, on a cleared area too: writing the cell
-    // whole costs less than drawing the text over what is there.
+    // whole costs less than drawing the text over what is there. Without a toolbox the cell
+    // takes in the one column the toolbox would start at.
     s.set_color(COLOR_DATES);
     s.set_fill_color(COLOR_GRID_BACK);
+    const int left = g.toolboxRight == g.toolboxLeft ? g.toolboxLeft : g.dateLeft;
     for (int r = 0; r < g.visibleRows; r++) {
         if (stop(c, yield)) return false;
         int top = rowTop(g, r);
         char text[48];
         s.format_date(rowDate(c, c.view->topRow + r), &c.dateFormat, text);
-        s.draw_text_cell(g.dateLeft, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1,
+        s.draw_text_cell(left, top, g.dateLeft + g.dateWidth - 1, top + g.rowHeight - 1,
                          g.dateLeft + c.hb->charWidth / 2, textTop(c, top), text);
     }
     return true;
@@ -281,8 +289,9 @@ void paintEntryLine(EditorCall& c, uint8_t parts, bool clear) {
     }
 }
 
-// The client area in the grid's background but for the block of price cells (and the lines
-// between them, which the headings draw): those cells fill their own background as they draw.
+// The client area in the grid's background but for what fills its own: the grid's rows from
+// the dates to the right edge (the dates, the price cells with the lines between them and the
+// rest of each row) and the toolbox.
 void clearAroundGrid(EditorCall& c) {
     const HostServices& s = *c.s;
     const GridLayout& g = c.layout;
@@ -291,15 +300,14 @@ void clearAroundGrid(EditorCall& c) {
         s.fill_rectangle(g.clientLeft, g.clientTop, g.clientRight, g.clientBottom);
         return;
     }
-    int left = g.priceLeft, right = g.priceLeft + g.visibleColumns * g.columnWidth;
+    int left = g.priceLeft;
     int top = g.firstRowTop, bottom = g.firstRowTop + g.visibleRows * g.rowHeight - 1;
     // fill_rectangle orders its corners, so an empty strip is left out here.
     auto strip = [&](int x1, int y1, int x2, int y2) {
         if (x1 <= x2 && y1 <= y2) s.fill_rectangle(x1, y1, x2, y2);
     };
     strip(g.clientLeft, g.clientTop, g.clientRight, top - 1);
-    strip(g.clientLeft, top, left - 1, bottom);
-    strip(right + 1, top, g.clientRight, bottom);
+    strip(g.labelLeft, top, left - 1, bottom);  // the label column, when shown
     strip(g.clientLeft, bottom + 1, g.clientRight, g.clientBottom);
 }
 

@@ -91,6 +91,12 @@ TEST(FontTest, Psf2GlyphsComeThroughTheUnicodeTable) {
     EXPECT_EQ(memcmp(f.rows['B'], builtinB, sizeof builtinB), 0);
     EXPECT_NE(memcmp(f.rows['B'], f.rows['?'], sizeof builtinB), 0);
     EXPECT_TRUE(fontPixel(&f, 'A', 9, 11));
+    // The rows that hold ink: none, all, the top one.
+    EXPECT_EQ(f.inkTop[' '] + f.inkEnd[' '], 0);
+    EXPECT_EQ(f.inkTop['A'], 0);
+    EXPECT_EQ(f.inkEnd['A'], 12);
+    EXPECT_EQ(f.inkTop['?'], 0);
+    EXPECT_EQ(f.inkEnd['?'], 1);
 }
 
 TEST(FontTest, Psf1WithTableAndGzipFile) {
