@@ -2,6 +2,8 @@
 // a cursor move of one row, each against drawing the same number of characters with
 // draw_text alone on the same screen, and against drawing the very texts that the editor
 // drew (the same strings at the same places, alignments and colours) with draw_text alone.
+// Dates come from the host's own date services in the factory's general format; the other
+// services are plain stand-ins or the screen's drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
