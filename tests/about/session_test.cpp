@@ -22,7 +22,7 @@
 #include "picture.h"
 #include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 
 namespace {
 
@@ -107,11 +107,7 @@ protected:
         ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY, TQ_ABOUT_LIBRARY}));
         // The factory configuration, with the program directory as temporary directory so that
         // the start is quiet.
-        Bytes config = factoryRecord("C:\\TQ");
-        std::memcpy(config.data() + 347, "C:\\TQ", 6);
-        std::string file = "TQCFG02.10";
-        file.append(config.begin(), config.end());
-        writeFile(cPath("TQ/TQ.CFG"), file);
+        ASSERT_TRUE(writeConfigFile(root, quietStartConfig()));
     }
     void TearDown() override { fs::remove_all(root); }
 

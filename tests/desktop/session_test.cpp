@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +16,7 @@
 #include "sessionrun/session_events.h"
 #include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 
 namespace {
 
@@ -138,14 +137,8 @@ protected:
         ASSERT_FALSE(root.empty());
         fs::create_directories(root + "/c/TQ");
         ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_OBJECTS_LIBRARY, TQ_DESKTOP_LIBRARY}));
-        // A current configuration whose temporary directory is the program directory: the
-        // start is quiet.
-        std::vector<uint8_t> record = factoryRecord("C:\\TQ");
-        std::memcpy(record.data() + 347, "C:\\TQ", 6);
-        std::string lead = "LEAD!02.10";
-        std::vector<uint8_t> config(lead.begin(), lead.end());
-        config.insert(config.end(), record.begin(), record.end());
-        writeFile(cPath("TQ/TQ.CFG"), config);
+        // A current configuration: the start is quiet.
+        ASSERT_TRUE(writeConfigFile(root, quietStartConfig()));
     }
     void TearDown() override { fs::remove_all(root); }
 

@@ -5,7 +5,6 @@
 // one row per loaded day, and the desktop file keeps the date of its cursor row.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,7 +20,7 @@
 #include "sessionrun/session_events.h"
 #include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 
 namespace {
 
@@ -169,23 +168,14 @@ protected:
                                                             TQ_DESKTOP_LIBRARY, TQ_EDITOR_LIBRARY}));
         // The factory configuration (the dialog opens on sets), with the program directory as
         // the temporary directory so that the start is quiet.
-        config = factoryRecord("C:\\TQ");
-        std::memcpy(config.data() + 347, "C:\\TQ", 6);
-        writeConfig();
+        config = quietStartConfig();
+        ASSERT_TRUE(writeConfigFile(root, config));
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void writeConfig() {
-        std::string lead = "TQCFG02.10";
-        Bytes file(lead.begin(), lead.end());
-        file.insert(file.end(), config.begin(), config.end());
-        writeFile(cPath("TQ/TQ.CFG"), file);
-    }
     void setBackups(bool on) {
-        constexpr size_t OPTIONS = 602;
-        constexpr uint8_t CREATE_BACKUPS = 0x10;
-        config[OPTIONS] = uint8_t(on ? config[OPTIONS] | CREATE_BACKUPS : config[OPTIONS] & ~CREATE_BACKUPS);
-        writeConfig();
+        setConfigCreateBackups(config, on ? 1 : 0);
+        ASSERT_TRUE(writeConfigFile(root, config));
     }
 
     std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
@@ -208,7 +198,7 @@ protected:
     }
 
     std::string root;
-    Bytes config;
+    ConfigRecord config;
 };
 
 // The objects that the sessions load: 40 trading days from Monday 1 January 2024 (to Friday

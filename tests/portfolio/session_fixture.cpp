@@ -1,16 +1,14 @@
 #include "session_fixture.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "../startup/factory_table.h"
-#include "module/config_record.h"
 #include "objfile/object_file.h"
 #include "sessionrun/session_events.h"
 #include "sessionrun/session_run.h"
+#include "sessionrun/start_config.h"
 
 namespace fs = std::filesystem;
 
@@ -40,16 +38,9 @@ void PortfolioSession::SetUp() {
     fs::create_directories(root + "/c/TQ");
     // A current configuration: the temporary directory is the program directory and the
     // print-outs go to files, so that the start is quiet and nothing reaches a printer.
-    std::vector<uint8_t> record = factoryRecord("C:\\TQ");
-    ConfigRecord config{};
-    std::memcpy(config.bytes, record.data(), CONFIG_RECORD_SIZE);
-    setConfigTempDirectory(config, "C:\\TQ");
+    ConfigRecord config = quietStartConfig();
     setConfigPrinterPort(config, "FILE");
-    std::string lead = "LEAD!02.10";
-    std::vector<uint8_t> file(lead.size() + CONFIG_RECORD_SIZE);
-    std::memcpy(file.data(), lead.data(), lead.size());
-    std::memcpy(file.data() + lead.size(), config.bytes, CONFIG_RECORD_SIZE);
-    writeFile(root + "/c/TQ/TQ.CFG", file);
+    ASSERT_TRUE(writeConfigFile(root, config));
     fontBuiltin(&font, 16);
 }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,7 +22,7 @@
 #include "sessionrun/snap_picture.h"
 #include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 
 namespace fs = std::filesystem;
 
@@ -134,19 +133,13 @@ protected:
         ASSERT_FALSE(root.empty());
         fs::create_directories(root + "/c/TQ");
         ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_DESKTOP_LIBRARY, TQ_RTPPLOG_LIBRARY}));
-        config = factoryRecord("C:\\TQ");
-        std::memcpy(config.data() + 347, "C:\\TQ", 6);  // a temporary directory that exists: a quiet start
-        std::memcpy(config.data() + 309, "FILE", 5);    // print to a file
-        writeConfig();
+        ConfigRecord record = quietStartConfig();
+        setConfigPrinterPort(record, "FILE");  // print to a file
+        ASSERT_TRUE(writeConfigFile(root, record));
+        config.assign(record.bytes, record.bytes + CONFIG_RECORD_SIZE);
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void writeConfig() {
-        std::string lead = "LEAD!02.10";
-        std::vector<uint8_t> file(lead.begin(), lead.end());
-        file.insert(file.end(), config.begin(), config.end());
-        writeFile(cPath("TQ/TQ.CFG"), file);
-    }
     std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
     std::string logPath() const { return cPath("TQ/TQRTPP.LOG"); }
     std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
@@ -200,7 +193,7 @@ protected:
     }
 
     std::string root;
-    std::vector<uint8_t> config;
+    std::vector<uint8_t> config;  // the record of the configuration file the runs start with
 };
 
 // ---- Scrolling ----------------------------------------------------------------------------

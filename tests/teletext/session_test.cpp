@@ -15,7 +15,7 @@
 #include "objfile/byte_order.h"
 #include "objfile/object_file.h"
 #include "sessionrun/session_run.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 #include "teletext_encoder.h"
 
 namespace fs = std::filesystem;
@@ -39,15 +39,10 @@ protected:
         fs::create_directories(root + "/c/TQ");
         fs::create_directories(root + "/c/DATA");
         fs::create_directories(root + "/tt");
-        std::vector<uint8_t> record = factoryRecord("C:\\TQ");
-        setText(record, 347, "C:\\TQ", 61);    // temporary directory
-        setText(record, 186, "C:\\DATA", 61);  // objects directory
-        record[499] = 1;                       // the Keyword card
-        const std::string leadIn = "TQCFG02.10";
-        std::vector<uint8_t> file(leadIn.size() + record.size());
-        std::memcpy(file.data(), leadIn.data(), leadIn.size());
-        std::memcpy(file.data() + leadIn.size(), record.data(), record.size());
-        writeHostBytes(root + "/c/TQ/TQ.CFG", file);
+        ConfigRecord config = quietStartConfig();
+        setConfigObjectsDirectory(config, "C:\\DATA");
+        setConfigTeletextHardware(config, 1);  // the Keyword card
+        ASSERT_TRUE(writeConfigFile(root, config));
 
         std::vector<Packet> packets = pagePackets(
             {100, 0, "NOS-TT 100 vr 15 mrt    12:34:56", {{3, "ABN AMRO    12,50"}, {4, "AHOLD       23,10"}}});
@@ -63,11 +58,6 @@ protected:
         writeHostBytes(root + "/c/DATA/ABN-AMRO.TQO", object);
     }
     void TearDown() override { removeTempRoot(root); }
-
-    static void setText(std::vector<uint8_t>& record, size_t at, const char* text, size_t width) {
-        std::memset(record.data() + at, 0, width);
-        std::memcpy(record.data() + at, text, std::strlen(text));
-    }
 
     void writeDefinitions(int page) {
         TeletextPageDefinition d;

@@ -21,7 +21,7 @@
 #include "sessionrun/script_lines.h"
 #include "sessionrun/session_run.h"
 #include "sessionrun/snap_picture.h"
-#include "startup/factory_table.h"
+#include "sessionrun/start_config.h"
 
 namespace {
 
@@ -85,23 +85,14 @@ protected:
         for (const char* d : {"TQ", "IMPORT", "IMPORT/OLD", "EXPORT", "OBJECTS"}) fs::create_directories(cPath(d));
         ASSERT_TRUE(linkModuleDirectory(root + "/modules", {TQ_STARTUP_LIBRARY, TQ_FILESTORE_LIBRARY, TQ_OBJECTS_LIBRARY,
                                                             TQ_DESKTOP_LIBRARY, TQ_EDITOR_LIBRARY, TQ_TRANSFER_LIBRARY}));
-        config = factoryRecord("C:\\TQ");
-        setText(1, "C:\\EXPORT");
-        setText(63, "C:\\IMPORT");
-        setText(186, "C:\\OBJECTS");
-        setText(347, "C:\\TQ");  // the temporary directory: a quiet start
-        writeConfig();
+        ConfigRecord config = quietStartConfig();
+        setConfigExportDirectory(config, "C:\\EXPORT");
+        setConfigImportDirectory(config, "C:\\IMPORT");
+        setConfigObjectsDirectory(config, "C:\\OBJECTS");
+        ASSERT_TRUE(writeConfigFile(root, config));
     }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(root);
-    }
-    void setText(size_t offset, const char* text) {
-        std::memset(config.data() + offset, 0, 61);
-        std::memcpy(config.data() + offset, text, std::strlen(text));
-    }
-    void writeConfig() {
-        std::string file = "TQCFG02.10" + std::string(config.begin(), config.end());
-        writeFile(cPath("TQ/TQ.CFG"), file);
     }
     std::string cPath(const std::string& relative) const { return root + "/c/" + relative; }
     std::string snapPath(const std::string& name) const { return root + "/" + name + ".png"; }
@@ -147,7 +138,6 @@ protected:
     }
 
     std::string root;
-    Bytes config;
 };
 
 // Places on the 640 x 480 screen with the built-in 8 x 16 font.

@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "../startup/factory_table.h"
 #include "host/screen/font.h"
 #include "host/screen/palette.h"
-#include "module/config_record.h"
 #include "objfile/byte_order.h"
 #include "sessionrun/session_run.h"
 #include "sessionrun/snap_picture.h"
+#include "sessionrun/start_config.h"
 #include "teletext_encoder.h"
 
 namespace fs = std::filesystem;
@@ -74,16 +72,10 @@ protected:
         fs::create_directories(root + "/c/TQ");
         fs::create_directories(root + "/tt/NL3");
         fs::create_directories(root + "/tt/BBC2");
-        std::vector<uint8_t> record = factoryRecord("C:\\TQ");
-        ConfigRecord config{};
-        std::memcpy(config.bytes, record.data(), CONFIG_RECORD_SIZE);
-        setConfigTempDirectory(config, "C:\\TQ");
+        ConfigRecord config = quietStartConfig();
         setConfigPrinterPort(config, "FILE");
         setConfigTeletextHardware(config, 1);  // the Keyword card: tuned to NL3 at the start
-        std::string lead = "LEAD!02.10";
-        std::vector<uint8_t> file(lead.begin(), lead.end());
-        file.insert(file.end(), config.bytes, config.bytes + CONFIG_RECORD_SIZE);
-        writeFile(root + "/c/TQ/TQ.CFG", file);
+        ASSERT_TRUE(writeConfigFile(root, config));
         fontBuiltin(&font, 16);
     }
     void TearDown() override {
