@@ -32,6 +32,10 @@ bool isCursorCell(const EditorCall& c, int row, int column) {
     return !labelColumnActive(c) && column == c.view->cursorColumn;
 }
 
+// A cell's colours: the cursor cell stands out.
+uint8_t cellInk(bool cursor) { return uint8_t(cursor ? COLOR_CURSOR_TEXT : COLOR_TEXT); }
+uint8_t cellGround(bool cursor) { return uint8_t(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK); }
+
 // What a run of cells last set with set_color, so that a column of same-coloured texts sets it
 // once; -1 before the first.
 struct CellPen {
@@ -41,16 +45,15 @@ struct CellPen {
 // A cell's background and its text, centred between x1 and x2 (the caller sets the centred
 // alignment for a run of cells and puts back the left one). On a freshly cleared area only
 // the cursor cell needs a background of its own.
-void drawCellBox(const EditorCall& c, CellPen& pen, int x1, int x2, int top, const char* text, bool cursor, int color,
-                 bool clear) {
+void drawCellBox(const EditorCall& c, CellPen& pen, int x1, int x2, int top, const char* text, bool cursor, bool clear) {
     const HostServices& s = *c.s;
     bool fill = cursor || !clear;
-    if (fill) s.set_fill_color(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK);
+    if (fill) s.set_fill_color(cellGround(cursor));
     if (!*text) {
         if (fill) s.fill_rectangle(x1 + 1, top, x2 - 1, top + c.layout.rowHeight - 1);
         return;
     }
-    int shown = cursor ? COLOR_CURSOR_TEXT : color;
+    int shown = cellInk(cursor);
     if (shown != pen.color) {
         s.set_color(shown);
         pen.color = shown;
@@ -60,17 +63,19 @@ void drawCellBox(const EditorCall& c, CellPen& pen, int x1, int x2, int top, con
     else s.draw_text((x1 + x2) / 2, textTop(c, top), text);
 }
 
+// The text of a price cell; empty in a column without an object.
+void priceCellText(const EditorCall& c, const ObjectRecord* object, ColumnFormat f, int row, char text[CELL_TEXT_SIZE]) {
+    if (object) cellText(*c.s, object, priceIndex(c.set, object, row), f, text);
+    else text[0] = 0;
+}
+
 void paintPriceCell(EditorCall& c, CellPen& pen, int row, int column, const ObjectRecord* object, ColumnFormat f,
                     bool clear) {
     const GridLayout& g = c.layout;
     int x = columnLeft(g, column - c.view->leftColumn);
     char text[CELL_TEXT_SIZE];
-    if (object)
-        cellText(*c.s, object, priceIndex(c.set, object, row), f, text);
-    else
-        text[0] = 0;
-    drawCellBox(c, pen, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), COLOR_TEXT,
-                clear);
+    priceCellText(c, object, f, row, text);
+    drawCellBox(c, pen, x, x + g.columnWidth, rowTop(g, row - c.view->topRow), text, isCursorCell(c, row, column), clear);
 }
 
 void paintLabelCell(EditorCall& c, CellPen& pen, int row, bool clear) {
@@ -83,7 +88,7 @@ void paintLabelCell(EditorCall& c, CellPen& pen, int row, bool clear) {
         text[n] = 0;
     }
     drawCellBox(c, pen, g.labelLeft, g.labelLeft + g.labelWidth, rowTop(g, row - c.view->topRow), text,
-                isCursorCell(c, row, LABEL_COLUMN), COLOR_TEXT, clear);
+                isCursorCell(c, row, LABEL_COLUMN), clear);
 }
 
 // A whole column; false when it stopped for a key.
@@ -120,25 +125,25 @@ bool paintGridColumns(EditorCall& c, bool yield, int first, int count, bool last
     }
     TextCell cells[2 * ROW_CALL_COLUMNS + 2];
     char texts[ROW_CALL_COLUMNS][CELL_TEXT_SIZE];
-    auto line = [](int x) { return TextCell{int16_t(x), int16_t(x), int16_t(x), COLOR_LINES, COLOR_LINES, ""}; };
+    // A stretch of a row in one colour, without text: a line, or the background.
+    auto plain = [](int x1, int x2, int ground) {
+        return TextCell{int16_t(x1), int16_t(x2), int16_t(x1), uint8_t(ground), uint8_t(ground), ""};
+    };
     for (int r = 0; r < g.visibleRows; r++) {
         if (stop(c, yield)) return false;
         const int row = c.view->topRow + r, top = rowTop(g, r);
         int n = 0;
         for (int k = 0; k < count; k++) {
             const int x1 = columnLeft(g, first + k), x2 = x1 + g.columnWidth;
-            if (objects[k]) cellText(*c.s, objects[k], priceIndex(c.set, objects[k], row), formats[k], texts[k]);
-            else texts[k][0] = 0;
+            priceCellText(c, objects[k], formats[k], row, texts[k]);
             const bool cursor = isCursorCell(c, row, c.view->leftColumn + first + k);
-            cells[n++] = line(x1);
-            cells[n++] = {int16_t(x1 + 1), int16_t(x2 - 1), int16_t((x1 + x2) / 2),
-                          uint8_t(cursor ? COLOR_CURSOR_TEXT : COLOR_TEXT),
-                          uint8_t(cursor ? COLOR_CURSOR_BACK : COLOR_GRID_BACK), texts[k]};
+            cells[n++] = plain(x1, x1, COLOR_LINES);
+            cells[n++] = {int16_t(x1 + 1), int16_t(x2 - 1), int16_t((x1 + x2) / 2), cellInk(cursor), cellGround(cursor),
+                          texts[k]};
         }
         const int right = columnLeft(g, first + count);
-        cells[n++] = line(right);
-        if (last && right < g.clientRight)
-            cells[n++] = {int16_t(right + 1), int16_t(g.clientRight), int16_t(right + 1), COLOR_TEXT, COLOR_GRID_BACK, ""};
+        cells[n++] = plain(right, right, COLOR_LINES);
+        if (last && right < g.clientRight) cells[n++] = plain(right + 1, g.clientRight, COLOR_GRID_BACK);
         c.s->draw_text_row(top, top + g.rowHeight - 1, textTop(c, top), cells, n);
     }
     return true;
